@@ -1,0 +1,4 @@
+#include "cli/subcommand.h"
+namespace sky::cli {
+std::vector<StreamSubcommand> CombatSubcommands() { return {}; }
+}

@@ -1,0 +1,5 @@
+#include "cli/subcommand.h"
+namespace sky::cli {
+std::vector<StreamSubcommand> EconomicsSubcommands() { return {}; }
+FileSubcommand AddPlanetsSubcommand(CLI::App&) { return {}; }
+}

@@ -1,0 +1,102 @@
+// skyvellum-calc: the calculations of Skyvellum's windows for scripts and batch work. Stream subcommands
+// read JSON objects from standard input (one per line, or one spread over several lines) and answer each
+// with one compact JSON line; see the README for the contract.
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/locale_format.h"
+#include "cli/subcommand.h"
+
+namespace {
+
+using namespace sky::cli;
+
+// Runs one stream subcommand over standard input. An object with a bad field gets no output line; the
+// rest of the stream is still answered, and the status tells that something was refused. Text that is not
+// JSON at all ends the stream, since nothing after it can be told apart reliably.
+int RunStream(const StreamSubcommand& command, const sky::NumberFormat& format) {
+    int status = kExitOk;
+    long objectNumber = 0;
+    while (true) {
+        std::cin >> std::ws;
+        if (std::cin.peek() == std::char_traits<char>::eof()) {
+            break;
+        }
+        ++objectNumber;
+        Json input;
+        try {
+            std::cin >> input;
+        } catch (const Json::parse_error& error) {
+            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber
+                      << " is not valid JSON: " << error.what() << "\n";
+            return kExitInputError;
+        }
+        try {
+            std::cout << command.Handler(input, format).dump() << "\n" << std::flush;
+        } catch (const InputError& error) {
+            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber << ": "
+                      << error.what() << "\n";
+            status = kExitInputError;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The calculations of Skyvellum for scripts: economics, population, fighters, planets, "
+                 "defence and minehit.",
+                 "skyvellum-calc"};
+    app.set_version_flag("--version", std::string("skyvellum-calc ") + SKYVELLUM_VERSION);
+    app.require_subcommand(1);
+    std::string localeName;
+    app.add_option("--locale", localeName, "locale whose separators the texts use (default: \",\" and \".\")");
+
+    std::vector<StreamSubcommand> streams = EconomicsSubcommands();
+    for (auto& command : CombatSubcommands()) {
+        streams.push_back(std::move(command));
+    }
+    std::vector<CLI::App*> streamApps;
+    for (const auto& command : streams) {
+        streamApps.push_back(app.add_subcommand(command.Name, command.Description));
+    }
+    FileSubcommand planets = AddPlanetsSubcommand(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return kExitOk;
+    } catch (const CLI::CallForAllHelp&) {
+        std::cout << app.help("", CLI::AppFormatMode::All);
+        return kExitOk;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << "\n";
+        return kExitOk;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "skyvellum-calc: " << error.what() << "\nRun skyvellum-calc --help for the subcommands.\n";
+        return kExitInputError;
+    }
+
+    sky::NumberFormat format;
+    if (!localeName.empty()) {
+        auto chosen = NumberFormatForLocale(localeName);
+        if (!chosen) {
+            std::cerr << "skyvellum-calc: unknown locale " << localeName << "\n";
+            return kExitInputError;
+        }
+        format = *chosen;
+    }
+    if (planets.Command != nullptr && planets.Command->parsed()) {
+        return planets.Run(format);
+    }
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (streamApps[i]->parsed()) {
+            return RunStream(streams[i], format);
+        }
+    }
+    return kExitInputError;
+}

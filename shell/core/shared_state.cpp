@@ -1,0 +1,38 @@
+// Start-up values of the shared record; see shared_state.h.
+#include "shared_state.h"
+
+namespace sky {
+
+const std::array<const char*, kRaceCount> kRaceTable = {
+    "Non-Specific", "The Solar Federation", "The Lizards",     "The Birdmen",
+    "The Fascists", "The Privateers",       "The Cyborg",      "The Crystal People",
+    "The Evil Empire", "The Robots",        "The Rebels",      "Missing Colonies of Man",
+};
+
+void ResetGroundCombatValues(SharedState& state) {
+    state.GroundAttackValues.fill(1);
+    state.GroundDefenceValues.fill(1);
+    state.GroundAttackValues[2] = 30;
+    state.GroundDefenceValues[2] = 15;
+    state.GroundAttackValues[4] = 15;
+    state.GroundDefenceValues[4] = 5;
+}
+
+void InitializeSharedState(SharedState& state, const std::string& currentDirectory) {
+    state.GameDir.clear();
+    state.PlanetsDir.clear();
+    for (Flag* flag : {&state.AboutOpen, &state.AttackDefenceValuesOpen, &state.DefenceSimOpen,
+                       &state.EconomicSimOpen, &state.FreeFightersOpen, &state.MineHitOpen,
+                       &state.MissionOrderRefOpen, &state.PlanetListOpen, &state.PopOpOpen,
+                       &state.DefaultDirOpen, &state.BrowserOpen}) {
+        *flag = kFalse;
+    }
+    state.CurrentRace = 0;
+    for (int i = 0; i < kRaceCount; ++i) {
+        state.RaceNames[i] = kRaceTable[i];
+    }
+    ResetGroundCombatValues(state);
+    state.StartDir = currentDirectory;
+}
+
+} // namespace sky
