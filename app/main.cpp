@@ -1,0 +1,22 @@
+// Skyvellum starts with its main window and nothing else. main owns the one shared state, the window
+// registry and the main window, and tells the registry how to load each tool window.
+#include <QApplication>
+#include <QDir>
+
+#include "app/register_windows.h"
+#include "shell/core/shared_state.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_registry.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Skyvellum");
+    QApplication::setApplicationVersion(SKYVELLUM_VERSION);
+
+    sky::SharedState state;
+    sky::WindowRegistry windows(state);
+    sky::Main main(state, windows, QDir::currentPath());
+    sky::RegisterToolWindows(windows, state, main);
+    main.show();
+    return app.exec();
+}

@@ -1,0 +1,39 @@
+// See about_window.h.
+#include "shell/ui/about_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "shell/ui/about_picture.h"
+#include "shell/ui/centre_on_screen.h"
+
+namespace sky {
+
+About::About(SharedState& state, QWidget* parent)
+    // A dialog frame without minimise and maximise buttons; as a dialog of the main window it stays out of
+    // the taskbar.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state) {
+    setObjectName("About");
+    setWindowTitle("About Skyvellum");
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Picture1");
+    picture->setPixmap(QPixmap::fromImage(DrawAboutPicture(SKYVELLUM_VERSION)));
+    picture->setFixedSize(kAboutPictureWidth, kAboutPictureHeight);
+    picture->setAccessibleName("Skyvellum, version " SKYVELLUM_VERSION);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(picture);
+    setFixedSize(kAboutPictureWidth + 8, kAboutPictureHeight + 8);
+
+    state_.AboutOpen = kTrue;
+    CentreOnScreen(this);
+}
+
+void About::closeEvent(QCloseEvent* event) {
+    state_.AboutOpen = kFalse;
+    event->accept();
+}
+
+} // namespace sky

@@ -1,0 +1,161 @@
+// The main window's start-up, menus, race selection and closing sweep; see main_window.h.
+#include "shell/ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+#include "shell/core/paths_list.h"
+#include "shell/ui/centre_on_screen.h"
+#include "shell/ui/help_viewer.h"
+#include "shell/ui/native_text.h"
+#include "shell/ui/problem_report.h"
+
+namespace sky {
+
+namespace {
+
+// The client area: no height of its own but for the grey line along its top edge.
+class GreyLine : public QWidget {
+public:
+    explicit GreyLine(QWidget* parent) : QWidget(parent) {
+        setObjectName("lineClientTop");
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    }
+};
+
+} // namespace
+
+Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state), windows_(windows) {
+    setObjectName("Main");
+    setWindowTitle("Skyvellum");
+    InitializeSharedState(state_, ToNative(currentDirectory));
+    setCentralWidget(new GreyLine(this));
+    BuildMenus();
+
+    // Fixed border: wide enough for the five menu titles on one line, and no taller than the menu bar and
+    // the line.
+    int width = menuBar()->sizeHint().width() + 40;
+    setFixedSize(width, menuBar()->sizeHint().height() + 1);
+    PlaceAtTopCentre(this);
+
+    Status paths = ReadPathsList(state_);
+    if (!paths) {
+        // Shown once the main window is up, so the message has a window to stand in front of.
+        QString message = FromNative(paths.Message);
+        QTimer::singleShot(0, this, [this, message] { ReportProblem(this, "Skyvellum", message); });
+    }
+}
+
+Main::~Main() = default;
+
+QAction* Main::AddItem(QMenu* menu, const QString& caption, const char* name, ToolWindow window) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, [this, window] { windows_.Open(window); });
+    return item;
+}
+
+QAction* Main::AddSeparator(QMenu* menu, const char* name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+void Main::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("mnuFile");
+    QAction* options = file->addAction("&Options");
+    options->setObjectName("mnuOptions");
+    options->setEnabled(false);
+    AddSeparator(file, "mnuDivider1");
+    QAction* exit = file->addAction("&Exit");
+    exit->setObjectName("mnuExit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    raceMenu_ = bar->addMenu("&Race");
+    raceMenu_->setObjectName("mnuRace");
+    for (int i = 0; i < kRaceCount; ++i) {
+        QAction* item = raceMenu_->addAction(QString::fromStdString(state_.RaceNames[i]));
+        item->setObjectName(QString("mnuRaceName(%1)").arg(i));
+        item->setCheckable(true);
+        item->setChecked(i == state_.CurrentRace);
+        connect(item, &QAction::triggered, this, [this, i] { SelectRace(static_cast<int16_t>(i)); });
+        raceItems_[i] = item;
+    }
+
+    QMenu* economics = bar->addMenu("&Economics");
+    economics->setObjectName("mnuEconomics");
+    AddItem(economics, "&Optimize Population", "mnuOptimizePopulation", ToolWindow::PopOp);
+    AddItem(economics, "&Planetary Economic Simulator", "mnuPlanetarySimulator", ToolWindow::EconomicSim);
+    AddItem(economics, "&Free Fighter Production", "mnuFreeFighterProduction", ToolWindow::FreeFighters);
+
+    QMenu* defence = bar->addMenu("&Defence");
+    defence->setObjectName("mnuDefence");
+    AddItem(defence, "&Set Ground Attack/Defence Values", "mnuSetGrounjdAttackDefenceValues",
+            ToolWindow::AttackDefenceValues);
+    AddItem(defence, "&Planetary Defence Simulator", "mnuPlanetaryDefenceSimulator", ToolWindow::DefenceSim);
+    AddItem(defence, "&Mine Hit Probability Calculator", "mnuMineHitProbabilityCalculator", ToolWindow::MineHit);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    QAction* index = help->addAction("&Index");
+    index->setObjectName("mnuIndex");
+    // F1 opens the help from every window of the program, not only from the main window.
+    index->setShortcut(QKeySequence::HelpContents);
+    index->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(index);
+    connect(index, &QAction::triggered, this, &Main::ShowHelp);
+    AddSeparator(help, "mnuDivider2");
+    AddItem(help, "&Mission Order Reference", "mnuMissionOrderReference", ToolWindow::MissionOrderRef);
+    AddSeparator(help, "mnuDivider3");
+    AddItem(help, "About Skyvellum", "mnuAbout", ToolWindow::About);
+}
+
+void Main::SelectRace(int16_t index) {
+    if (index < 0 || index >= kRaceCount) {
+        return;
+    }
+    raceItems_[state_.CurrentRace]->setChecked(false);
+    raceItems_[index]->setChecked(true);
+    state_.CurrentRace = index;
+}
+
+void Main::SetRaceMenuEnabled(bool enabled) { raceMenu_->menuAction()->setEnabled(enabled); }
+
+void Main::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpViewer(FromNative(state_.StartDir), this);
+    }
+    help_->ShowHelpFile();
+}
+
+void Main::closeEvent(QCloseEvent* event) {
+    // The sweep runs in a fixed order; each window's own unload steps run as it closes (the simulators
+    // hand their race back to this window, the default directories window takes its browser along).
+    for (int i = 0; i < kToolWindowCount - 1; ++i) {
+        windows_.Unload(static_cast<ToolWindow>(i));
+    }
+    if (help_ != nullptr) {
+        help_->close();
+    }
+    event->accept();
+}
+
+} // namespace sky

@@ -1,0 +1,50 @@
+// The main window: a title bar and a menu bar, nothing more. Its load steps are the program's start-up
+// (shared state, race menu, PATHS.LST); its menus open the tool windows through the window registry; its
+// closing sweep unloads every tool window that is still loaded before the program ends.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "shell/core/shared_state.h"
+#include "shell/ui/race_menu.h"
+#include "shell/ui/window_registry.h"
+
+class QAction;
+class QMenu;
+
+namespace sky {
+
+class HelpViewer;
+
+class Main : public QMainWindow, public RaceMenu {
+    Q_OBJECT
+public:
+    // Runs the start-up: `currentDirectory` becomes StartDir, and PATHS.LST is read from it.
+    Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent = nullptr);
+    ~Main() override;
+
+    void SelectRace(int16_t index) override;
+    void SetRaceMenuEnabled(bool enabled) override;
+
+    // Opens the help viewer on SKYVELLUM.HLP (Help, Index and the F1 key in any window of the program).
+    void ShowHelp();
+
+    QAction* RaceItem(int index) const { return raceItems_[index]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const QString& caption, const char* name, ToolWindow window);
+    QAction* AddSeparator(QMenu* menu, const char* name);
+
+    SharedState& state_;
+    WindowRegistry& windows_;
+    QMenu* raceMenu_ = nullptr;
+    std::array<QAction*, kRaceCount> raceItems_{};
+    HelpViewer* help_ = nullptr;
+};
+
+} // namespace sky

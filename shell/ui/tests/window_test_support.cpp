@@ -1,0 +1,60 @@
+// See window_test_support.h.
+#include "window_test_support.h"
+
+#include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWidget>
+
+namespace sky::testing {
+
+void PrepareUiTestEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+bool ShowAndActivate(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+namespace {
+
+void ClickPart(QScrollBar* bar, QStyle::SubControl part, bool belowCentre = false) {
+    if (bar->width() == 0 || bar->height() == 0) {
+        bar->resize(bar->sizeHint().expandedTo(QSize(16, 120)));
+    }
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    QPoint at = rect.center();
+    if (part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage) {
+        at.setY(belowCentre ? rect.bottom() - 1 : rect.top() + 1);
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+} // namespace
+
+// Qt's own names for the parts follow its default direction: the "sub" line is the upper arrow and the
+// "sub" page the track above the thumb, whichever way the bar counts.
+void ClickUpperArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubLine); }
+void ClickLowerArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddLine); }
+void ClickTrackAboveThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubPage); }
+void ClickTrackBelowThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddPage, true); }
+
+} // namespace sky::testing

@@ -1,0 +1,34 @@
+// The common frame of the window tests: an offscreen QApplication with an English locale, so the texts
+// the tests compare do not depend on the machine's settings. Each test file ends with
+// SKYVELLUM_UI_TEST_MAIN(TestClass).
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+class QScrollBar;
+
+namespace sky::testing {
+
+// Sets the platform (when none is given) and the locale before the application starts.
+void PrepareUiTestEnvironment();
+
+// Waits until `window` is shown and active, so focus and keys reach it.
+bool ShowAndActivate(QWidget* window);
+
+// Mouse clicks on the parts of a vertical scroll bar, where the style draws them: the upper and lower
+// arrows, and the track above and below the thumb.
+void ClickUpperArrow(QScrollBar* bar);
+void ClickLowerArrow(QScrollBar* bar);
+void ClickTrackAboveThumb(QScrollBar* bar);
+void ClickTrackBelowThumb(QScrollBar* bar);
+
+} // namespace sky::testing
+
+#define SKYVELLUM_UI_TEST_MAIN(TestClass)                                                                      \
+    int main(int argc, char** argv) {                                                                          \
+        sky::testing::PrepareUiTestEnvironment();                                                              \
+        QApplication app(argc, argv);                                                                          \
+        TestClass test;                                                                                        \
+        return QTest::qExec(&test, argc, argv);                                                                \
+    }
