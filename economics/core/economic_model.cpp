@@ -1,0 +1,305 @@
+// The economic model; see economic_model.h. The steps run in the game's order, since later steps read the
+// fields that earlier ones wrote (the income tests read the new happiness, the growth tests the capacity).
+#include "economics/core/economic_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "economics/core/attitude.h"
+#include "economics/core/climate.h"
+#include "shell/core/rounding.h"
+
+namespace sky {
+
+const std::array<const char*, kNativeRaceCount> kNativeRaceTable = {
+    "No Natives", "Humanoid",  "Bovinoid",  "Reptillian", "Avian",
+    "Amorphous",  "Insectoid", "Amphibian", "Ghipsoldal", "Silicanoid",
+};
+
+const std::array<const char*, kNativeGovernmentCount> kNativeGovernmentTable = {
+    "None",   "Anarchy",  "Pre-Tribal",     "Early-Tribal",  "Tribal",
+    "Feudal", "Monarchy", "Representative", "Participatory", "Unity",
+};
+
+namespace {
+
+constexpr int16_t kSolarFederation = 1;
+constexpr int16_t kLizards = 2;
+
+constexpr int16_t kBovinoid = 2;
+constexpr int16_t kReptillian = 3;
+constexpr int16_t kAvian = 4;
+constexpr int16_t kInsectoid = 6;
+
+constexpr int32_t kHighestHappiness = 100;
+constexpr int32_t kLowestHappiness = -200;
+
+double SineOfTemperature(int16_t T) {
+    return std::sin(T * 0.0314159);
+}
+
+// Narrowing of sums that only records far outside the controls' ranges could push past the width.
+int32_t Saturate32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int16_t Saturate16(int64_t value) {
+    return static_cast<int16_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+// Mines bring up density percent of a KT per mine, scaled by the race's and the natives' mining factors,
+// but never more than is left in the ground. The singles are widened, the product taken left to right.
+int16_t Mined(int16_t density, float raceRate, float nativeRate, int16_t mines, int32_t inGround) {
+    int64_t mined =
+        R16(density / 100.0 * static_cast<double>(raceRate) * static_cast<double>(nativeRate) * mines);
+    if (inGround < mined) {
+        mined = inGround;
+    }
+    return Saturate16(mined);
+}
+
+// Happiness before the turn's change: each hissing ship adds its effect, up to the top of the scale.
+int32_t HappinessAfterHiss(int16_t happiness, const EconomicState& s) {
+    int32_t h = happiness;
+    if (s.HissMissionEnabled == 1) {
+        h += static_cast<int32_t>(s.HissEffect) * s.ShipsHissing;
+        if (h > kHighestHappiness) {
+            h = kHighestHappiness;
+        }
+    }
+    return h;
+}
+
+int16_t ClampHappiness(int32_t h) {
+    return static_cast<int16_t>(std::clamp(h, kLowestHappiness, kHighestHappiness));
+}
+
+} // namespace
+
+void FillNameTables(EconomicState& state) {
+    for (int i = 0; i < kNativeRaceCount; ++i) {
+        state.NativeRaceNames[i] = kNativeRaceTable[i];
+    }
+    for (int i = 0; i < kNativeGovernmentCount; ++i) {
+        state.NativeGovernmentNames[i] = kNativeGovernmentTable[i];
+    }
+}
+
+void InitializeValues(EconomicState& s, int16_t currentRace) {
+    s.PlanetName = "Simulated World";
+    s.ClimateLimitsPopulation = 1;
+    s.ClimateDeathRate = 1;
+    s.ColonistsEatSupplies = 0;
+    s.Temperature = 50;
+    s.ClimateName = "Warm";
+    s.Mines = 0;
+    s.Factories = 0;
+    s.Supplies = 0;
+    s.NeutroniumDensity = 50;
+    s.DuraniumDensity = 50;
+    s.TritaniumDensity = 50;
+    s.MolybdenumDensity = 50;
+    s.ColonistRace = currentRace;
+    s.ColonistPopulation = 3000000;
+    s.RaceTaxModifier = 10;
+    s.ColonistTax = 0;
+    s.ColonistHappiness = 100;
+    s.NativeRace = 0;
+    s.NativeGovernment = 0;
+    s.NativePopulation = 0;
+    s.NativeTax = 0;
+    s.NativeHappiness = 100;
+    s.HissMissionEnabled = 1;
+    s.HissEffect = 5;
+    s.ShipsHissing = 0;
+    s.NeutroniumInGround = 0;
+    s.NeutroniumOnSurface = 0;
+    s.DuraniumInGround = 0;
+    s.DuraniumOnSurface = 0;
+    s.TritaniumInGround = 0;
+    s.TritaniumOnSurface = 0;
+    s.MolybdenumInGround = 0;
+    s.MolybdenumOnSurface = 0;
+}
+
+void InitializeValues(EconomicState& state, SharedState& shared) {
+    InitializeValues(state, shared.CurrentRace);
+    shared.SelectedPlanet = -1;
+}
+
+EconomicColours CalculateEconomics(EconomicState& s) {
+    EconomicColours colours;
+
+    // Step 1, the death rate from its scroll bar, is the window's: it stores the bar into the state.
+    const bool climateLimits = s.ClimateLimitsPopulation == 1;
+
+    // 2. Capacity in persons; eaten supplies feed a further 1000 colonists per 40 KT of supplies and
+    // factories, counted after the Crystal People's own rule.
+    int64_t maxColonists =
+        ClimateCapacity(s.Temperature, s.ClimateDeathRate, s.ColonistRace, climateLimits, kPersonsUnit);
+    if (climateLimits && s.ColonistsEatSupplies == 1) {
+        maxColonists += 1000 * static_cast<int64_t>(R32((s.Supplies + s.Factories - 1) / 40.0));
+    }
+    s.MaxColonists = Saturate32(maxColonists);
+
+    // 3. Natives follow the sine alone, whatever the climate settings.
+    s.MaxNatives = R32(15159000.0 * SineOfTemperature(s.Temperature));
+
+    // 4.
+    s.ColonistClans = R32(s.ColonistPopulation / 100.0);
+    s.NativeClans = R32(s.NativePopulation / 100.0);
+
+    // 5. Beyond 200 mines (100 factories) each further structure needs the square of its count in clans.
+    s.MaxMines =
+        s.ColonistClans <= 199 ? Saturate16(s.ColonistClans) : R16(200 + std::sqrt(s.ColonistClans - 200.0));
+    s.MaxFactories =
+        s.ColonistClans <= 99 ? Saturate16(s.ColonistClans) : R16(100 + std::sqrt(s.ColonistClans - 100.0));
+
+    // 6. Not capped: an overcrowded planet shows its true crowding.
+    s.ColonistPercentOfMax =
+        s.MaxColonists < 1 ? 0 : R32(s.ColonistPopulation / static_cast<double>(s.MaxColonists) * 100);
+
+    // 7.
+    s.ColonistIncome =
+        R32(s.ColonistPopulation * (s.ColonistTax / 100.0) * (s.RaceTaxModifier / 10.0) * 0.001);
+
+    // 8.
+    const Attitude colonistAttitude = DetermineAttitude(s.ColonistHappiness);
+    s.ColonistAttitude = colonistAttitude.Word;
+    colours.lblColonistAttitude = colonistAttitude.Colour;
+
+    // 9.
+    s.NativePercentOfMax =
+        s.MaxNatives < 1 ? 0 : R32(s.NativePopulation / static_cast<double>(s.MaxNatives) * 100);
+
+    // 10. Natives pay at most one MC per colonist clan; the Insectoids' doubling comes after that limit.
+    int64_t nativeIncome = RoundHalfEven(s.NativePopulation * (s.NativeTax / 100.0) *
+                                         (s.GovernmentTaxFactor / 10.0) * (s.RaceTaxModifier / 10.0) * 0.001);
+    if (s.ColonistClans < nativeIncome) {
+        nativeIncome = s.ColonistClans;
+    }
+    if (s.NativeRace == kInsectoid) {
+        nativeIncome *= 2;
+    }
+    s.NativeIncome = Saturate32(nativeIncome);
+
+    // 11.
+    const Attitude nativeAttitude = DetermineAttitude(s.NativeHappiness);
+    s.NativeAttitude = nativeAttitude.Word;
+    colours.lblNativeAttitude = nativeAttitude.Colour;
+
+    // 12. 0.7 as a single is a shade below 0.7, which the mined amounts show (31 KT where 31.5 would
+    // round to 32).
+    s.RaceMiningRate = s.ColonistRace == kSolarFederation ? 0.7f : s.ColonistRace == kLizards ? 2.0f : 1.0f;
+    s.NativeMiningRate = s.NativeRace == kReptillian ? 2.0f : 1.0f;
+
+    // 13.
+    s.NeutroniumMined =
+        Mined(s.NeutroniumDensity, s.RaceMiningRate, s.NativeMiningRate, s.Mines, s.NeutroniumInGround);
+    s.DuraniumMined =
+        Mined(s.DuraniumDensity, s.RaceMiningRate, s.NativeMiningRate, s.Mines, s.DuraniumInGround);
+    s.TritaniumMined =
+        Mined(s.TritaniumDensity, s.RaceMiningRate, s.NativeMiningRate, s.Mines, s.TritaniumInGround);
+    s.MolybdenumMined =
+        Mined(s.MolybdenumDensity, s.RaceMiningRate, s.NativeMiningRate, s.Mines, s.MolybdenumInGround);
+
+    // 14. One KT of supplies per factory; Bovinoid natives add one per 10000 natives, at most one per
+    // colonist clan. Other natives add none.
+    int64_t newSupplies = static_cast<int64_t>(s.Supplies) + s.Factories;
+    s.BovinoidSupplies = 0;
+    if (s.NativeRace == kBovinoid) {
+        int64_t bovinoid = R32(s.NativePopulation / 10000.0);
+        if (s.ColonistClans < bovinoid) {
+            bovinoid = s.ColonistClans;
+        }
+        s.BovinoidSupplies = Saturate32(bovinoid);
+        newSupplies += s.BovinoidSupplies;
+    }
+    s.NewSupplies = Saturate32(newSupplies);
+
+    // 15. Colonists: the hiss cap applies before the change is added; colonists stop paying on their new
+    // happiness.
+    {
+        const int32_t h = HappinessAfterHiss(s.ColonistHappiness, s);
+        s.ColonistHappinessChange =
+            R16(10 - std::sqrt(s.ColonistPopulation / 1000000.0) - std::abs(s.Temperature - 50) / 33.0 -
+                (s.Mines + s.Factories) / 300.0 - s.ColonistTax * 0.8);
+        s.NewColonistHappiness = ClampHappiness(h + s.ColonistHappinessChange);
+        const Attitude attitude = DetermineAttitude(s.NewColonistHappiness);
+        s.ColonistNewAttitude = attitude.Word;
+        colours.lblColonistNewAttitude = attitude.Colour;
+        if (s.NewColonistHappiness < 40) {
+            s.ColonistIncome = 0;
+        }
+    }
+
+    // 16. Natives: the Avians' bonus comes after the rounding; natives stop paying on their present
+    // happiness.
+    {
+        const int32_t h = HappinessAfterHiss(s.NativeHappiness, s);
+        int32_t change = R16(5 + s.NativeGovernment / 2.0 - std::sqrt(s.NativePopulation / 1000000.0) -
+                             (s.Mines + s.Factories) / 200.0 - s.NativeTax * 0.85);
+        if (s.NativeRace == kAvian) {
+            change += 10;
+        }
+        s.NativeHappinessChange = Saturate16(change);
+        s.NewNativeHappiness = ClampHappiness(h + s.NativeHappinessChange);
+        const Attitude attitude = DetermineAttitude(s.NewNativeHappiness);
+        s.NativeNewAttitude = attitude.Word;
+        colours.lblNativeNewAttitude = attitude.Colour;
+        if (s.NativeHappiness < 40) {
+            s.NativeIncome = 0;
+        }
+    }
+
+    // 17.
+    s.TotalIncome = Saturate32(static_cast<int64_t>(s.NativeIncome) + s.ColonistIncome);
+
+    // 18. Colonist growth. Overpopulation counts also without the climate limit: the death rate then still
+    // thins out a population above 10000000.
+    if (s.MaxColonists < s.ColonistPopulation) {
+        colours.lblColonistGrowth = kBad;
+        colours.lblColonistGrowthClans = kBad;
+        s.ColonistGrowthClans =
+            R32(-(s.ColonistClans - s.MaxColonists / 100.0) * (s.ClimateDeathRate / 100.0));
+        if (s.ColonistClans != 0) {
+            s.ColonistGrowth =
+                static_cast<float>(s.ColonistGrowthClans / static_cast<double>(s.ColonistClans) * 100);
+        } else {
+            // Less than one whole clan: the loss has no percentage of clans. A lost clan takes everyone.
+            s.ColonistGrowth = s.ColonistGrowthClans < 0 ? -100.0f : 0.0f;
+        }
+    } else {
+        colours.lblColonistGrowth = kGood;
+        colours.lblColonistGrowthClans = kGood;
+        s.ColonistGrowth =
+            static_cast<float>(5 * SineOfTemperature(s.Temperature) / (1 + s.ColonistTax / 5.0));
+        const double growth = s.ColonistGrowth;
+        if (s.Temperature > 84 || s.Temperature < 15 || s.NewColonistHappiness < 70 ||
+            s.ColonistPopulation + growth * s.ColonistClans > s.MaxColonists) {
+            s.ColonistGrowth = 0.0f;
+        }
+        s.ColonistGrowthClans = R16(s.ColonistClans * (static_cast<double>(s.ColonistGrowth) / 100));
+    }
+
+    // 19. Natives grow at any temperature and never shrink here.
+    s.NativeGrowth = static_cast<float>(4 * SineOfTemperature(s.Temperature) / (1 + s.NativeTax / 5.0));
+    if (s.NewNativeHappiness < 70) {
+        s.NativeGrowth = 0.0f;
+    } else if (s.NativePopulation + static_cast<double>(s.NativeGrowth) * s.NativeClans > s.MaxNatives) {
+        s.NativeGrowth = 0.0f;
+    }
+    s.NativeGrowthClans = R32(s.NativeClans * (static_cast<double>(s.NativeGrowth) / 100));
+
+    // 20. The display's own state step: the climate word for the temperature.
+    const ClimateBand band = ClimateBandOf(s.Temperature);
+    s.ClimateName = band.Name;
+    colours.lblClimate = band.Colour;
+    return colours;
+}
+
+} // namespace sky
