@@ -37,7 +37,7 @@ protected:
 } // namespace
 
 Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state), windows_(windows) {
     setObjectName("Main");

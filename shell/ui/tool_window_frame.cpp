@@ -7,7 +7,7 @@
 namespace sky {
 
 void MakeFixedToolWindow(QWidget* window) {
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (window->layout() != nullptr) {
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
