@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace sky {
 namespace {
 
@@ -15,6 +17,11 @@ struct CapacityCase {
     bool Limits;
     int32_t Persons;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ClimateCapacityTest : public testing::TestWithParam<CapacityCase> {};
 
@@ -62,6 +69,11 @@ struct ClansCase {
     int32_t Clans;
 };
 
+// Test names and failure reports show the case by its name.
+void PrintTo(const ClansCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class ClimateClansTest : public testing::TestWithParam<ClansCase> {};
 
 TEST_P(ClimateClansTest, GivesTheOptimizersClans) {
@@ -100,6 +112,11 @@ struct BandCase {
     Rgb Colour;
 };
 
+// Test names and failure reports show the case by its name.
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class ClimateBandTest : public testing::TestWithParam<BandCase> {};
 
 TEST_P(ClimateBandTest, NamesTheTemperaturesBand) {
@@ -123,6 +140,11 @@ struct AttitudeCase {
     const char* Word;
     Rgb Colour;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const AttitudeCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class AttitudeTest : public testing::TestWithParam<AttitudeCase> {};
 

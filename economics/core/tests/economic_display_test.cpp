@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 namespace sky {
@@ -23,6 +25,11 @@ struct TextCase {
     const char* English;
     const char* German;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.Control;
+}
 
 class DefaultTextsTest : public testing::TestWithParam<TextCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 
@@ -101,6 +103,11 @@ struct ModelCase {
     std::function<void(EconomicState&)> Setup;
     std::function<void(const EconomicState&, const EconomicColours&)> Check;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class EconomicModelCaseTest : public testing::TestWithParam<ModelCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace sky {
 namespace {
 
@@ -14,6 +16,11 @@ struct FighterCase {
     const char* Molybdenum;
     const char* Supplies;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const FighterCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class FreeFightersTest : public testing::TestWithParam<FighterCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <functional>
 
@@ -83,6 +85,11 @@ struct BadDatabaseCase {
     Bytes Data;
     const char* Problem;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const BadDatabaseCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BadDatabaseTest : public testing::TestWithParam<BadDatabaseCase> {};
 
@@ -216,6 +223,11 @@ struct FileFailureCase {
     std::function<std::string(const TempDir&)> Prepare; // returns the database path to read
     const char* Expected;                               // a piece of the message
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const FileFailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PlanetDatabaseFailureTest : public PlanetDatabaseFileTest,
                                   public testing::WithParamInterface<FileFailureCase> {};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace sky {
 namespace {
 
@@ -18,6 +20,11 @@ struct OptimizerCase {
     const char* English;
     const char* German;
 };
+
+// Test names and failure reports show the case by its name.
+void PrintTo(const OptimizerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PopulationOptimizerTest : public testing::TestWithParam<OptimizerCase> {};
 
