@@ -73,6 +73,42 @@ TEST(DefenceCommandTest, AnswersEachBattleWithTheWholeRecordItsColourAndItsTexts
     EXPECT_EQ(narrow["colours"]["lblVictor"], "#FFFF00");
 }
 
+TEST(DefenceCommandTest, HoldsTheWorkedDefenceFactorsAndPlanets) {
+    struct Worked {
+        const char* Input;
+        const char* Field;
+        json Expected;
+    };
+    const std::vector<Worked> worked = {
+        {R"({"DefendingRace": 1, "DefencePosts": 10})", "DefenceFactor", 2},
+        {R"({"DefendingRace": 1, "DefencePosts": 30})", "DefenceFactor", 2},
+        {R"({"DefendingRace": 4, "DefencePosts": 38})", "DefenceFactor", 15},
+        {R"({"DefendingRace": 1, "DefencePosts": 1, "GroundDefenceValues": [1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]})",
+         "DefenceFactor", 10},
+        {R"({"DefencePosts": 1, "StarbaseInOrbit": 1, "BeamTech": 2})", "BeamArmament", " 1 Plasma Bolt"},
+        {R"({"DefencePosts": 180})", "BeamArmament", " 8 Heavy Disruptors"},
+        {R"({"DefencePosts": 181})", "BeamArmament", " 8 Heavy Phasers"},
+        {R"({"DefencePosts": 500, "StarbaseInOrbit": 1, "StarbaseDefence": 200, "FightersOnStarbase": 60})",
+         "TotalFighterCompliment", 82},
+        {R"({"StarbaseInOrbit": 1, "FightersOnStarbase": 25})", "BeamArmament", "No Beams"},
+        {R"({"StarbaseInOrbit": 0, "StarbaseDefence": 200, "BeamTech": 10, "FightersOnStarbase": 60})",
+         "EffectiveMass", 100},
+        {R"({"StarbaseInOrbit": 1, "StarbaseDefence": 50, "BeamTech": 7})", "BeamArmament", " 4 Phasers"},
+    };
+    std::string input;
+    for (const Worked& w : worked) {
+        input += std::string(w.Input) + "\n";
+    }
+    const CalcResult run = RunCalc({"defence"}, input);
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+    ASSERT_EQ(lines.size(), worked.size());
+    for (size_t i = 0; i < worked.size(); ++i) {
+        EXPECT_EQ(json::parse(lines[i])["state"][worked[i].Field], worked[i].Expected)
+            << worked[i].Input << " must give " << worked[i].Field << " " << worked[i].Expected.dump();
+    }
+}
+
 TEST(DefenceCommandTest, FightsWithTheGroundCombatTablesOfEachInputAndTheLocalesSeparators) {
     const CalcResult run =
         RunCalc({"--locale", "de", "defence"}, R"({"DefendingRace": 1, "DefendingClans": 150000,
