@@ -1,11 +1,25 @@
 # The two set-up commands of the README, and the developers' extras.
 #   make run    install what is missing, build, start Skyvellum
 #   make test   install what is missing, build, run every test headless through CTest
+#   make sanitize   the whole test suite, windows included, built with AddressSanitizer and
+#                   UndefinedBehaviorSanitizer in build-asan; any report stops the run
+#   make fuzz   every fuzz target for FUZZ_SECONDS seconds (default 60), built with clang in build-fuzz;
+#               fails on any crash, leak, sanitizer report or broken property
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build clean
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD_DIR ?= build-fuzz
+ASAN_BUILD_DIR ?= build-asan
+
+# Every sanitizer report ends the process with an error; leaks that Qt's own libraries keep until exit are
+# listed in the suppressions file, and only those.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0
+
+.PHONY: run test deps configure build clean sanitize fuzz
 
 run: build
 	./$(BUILD_DIR)/app/skyvellum
@@ -21,6 +35,19 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+		-DSKYVELLUM_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+fuzz:
+	./scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DSKYVELLUM_FUZZ=ON -DSKYVELLUM_UI=OFF -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+	./fuzz/run_targets.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
