@@ -2,6 +2,7 @@
 #include "app/register_windows.h"
 
 #include "shell/ui/about_window.h"
+#include "reference/ui/mission_order_ref_window.h"
 
 namespace sky {
 
@@ -10,6 +11,7 @@ void RegisterToolWindows(WindowRegistry& windows, SharedState& state, Main& main
     // Economics windows:
     // Combat windows:
     // Reference windows:
+    windows.Register(ToolWindow::MissionOrderRef, [&state] { return new MissionOrderRef(state); });
 }
 
 } // namespace sky
