@@ -2,6 +2,10 @@
 #include "app/register_windows.h"
 
 #include "shell/ui/about_window.h"
+#include "economics/ui/economic_sim_window.h"
+#include "economics/ui/planet_list_window.h"
+#include "combat/ui/attack_defence_values_window.h"
+#include "combat/ui/defence_sim_window.h"
 #include "reference/ui/mission_order_ref_window.h"
 
 namespace sky {
@@ -9,7 +13,16 @@ namespace sky {
 void RegisterToolWindows(WindowRegistry& windows, SharedState& state, Main& main) {
     windows.Register(ToolWindow::About, [&state, &main] { return new About(state, &main); });
     // Economics windows:
+    windows.Register(ToolWindow::EconomicSim,
+                     [&state, &windows, &main] { return new EconomicSim(state, windows, main); });
+    // The planet list is a dialog of the simulator, out of the taskbar.
+    windows.Register(ToolWindow::PlanetList, [&state, &windows, &main] {
+        QWidget* owner = windows.Loaded(ToolWindow::EconomicSim);
+        return new PlanetList(state, windows, owner != nullptr ? owner : &main);
+    });
     // Combat windows:
+    windows.Register(ToolWindow::AttackDefenceValues, [&state] { return new AttackDefenceValues(state); });
+    windows.Register(ToolWindow::DefenceSim, [&state, &main] { return new DefenceSim(state, main); });
     // Reference windows:
     windows.Register(ToolWindow::MissionOrderRef, [&state] { return new MissionOrderRef(state); });
 }
