@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "economics/core/control_texts.h"
+#include "shell/core/control_texts.h"
 
 namespace sky {
 
