@@ -1,0 +1,51 @@
+// Browser, the "Directory Browser" that fills one of the two directory labels of the default directories
+// window.
+//
+// How a value travels: the drive list and double-clicks in the directory list move the open directory;
+// a single click highlights an entry; Select hands the highlighted directory (the open one unless another
+// is highlighted) to the label that BrowseTargetLabel names, in the letter case the file system reports.
+#pragma once
+
+#include <QWidget>
+
+#include "shell/core/shared_state.h"
+#include "shell/ui/window_registry.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace sky {
+
+class Browser : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the load steps: Set Directories of the default directories window is disabled, the open flag
+    // set; the lists start at the current directory and its volume.
+    Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent = nullptr);
+
+    // Makes `directory` the open directory: the list shows its ancestors, itself (highlighted) and its
+    // subdirectories, and the drive list the volume it lies on.
+    void OpenDirectory(const QString& directory);
+    QString OpenedDirectory() const { return open_; }
+    QString HighlightedDirectory() const;
+
+    void SelectDirectory();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillDrives();
+    void ShowDriveOf(const QString& directory);
+
+    SharedState& shared_;
+    WindowRegistry& windows_;
+    QComboBox* dlbDrive_ = nullptr;
+    QListWidget* dlbDirectory_ = nullptr;
+    QPushButton* cmdSelect_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QString open_;
+};
+
+} // namespace sky
