@@ -1,0 +1,53 @@
+// What the combat window tests share: a program of a real main window, shared state and window
+// registry with both combat windows registered, and the player's ways of typing into a box.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "combat/ui/attack_defence_values_window.h"
+#include "combat/ui/defence_sim_window.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_registry.h"
+
+namespace sky::testing {
+
+struct CombatProgram {
+    QTemporaryDir startDir;
+    SharedState state;
+    WindowRegistry windows{state};
+    Main* main = nullptr;
+
+    CombatProgram() {
+        main = new Main(state, windows, startDir.path());
+        windows.Register(ToolWindow::DefenceSim, [this] { return new DefenceSim(state, *main); });
+        windows.Register(ToolWindow::AttackDefenceValues, [this] { return new AttackDefenceValues(state); });
+    }
+
+    ~CombatProgram() {
+        for (ToolWindow id : {ToolWindow::DefenceSim, ToolWindow::AttackDefenceValues}) {
+            windows.Unload(id);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete main;
+    }
+
+    bool RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
+};
+
+// Gives `box` the focus as a click would, replaces its text by typing, and leaves it with Tab.
+inline void TypeAndTab(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+} // namespace sky::testing
