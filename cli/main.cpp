@@ -32,6 +32,11 @@ int RunStream(const StreamSubcommand& command, const sky::NumberFormat& format) 
             std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber
                       << " is not valid JSON: " << error.what() << "\n";
             return kExitInputError;
+        } catch (const Json::out_of_range& error) {
+            // A number beyond a double (1e400) stops the JSON reader in the middle of the object.
+            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber
+                      << " holds a number too large to read: " << error.what() << "\n";
+            return kExitInputError;
         }
         try {
             std::cout << command.Handler(input, format).dump() << "\n" << std::flush;
