@@ -1,0 +1,136 @@
+// See mine_hit_window.h.
+#include "combat/ui/mine_hit_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "shell/ui/centre_on_screen.h"
+#include "shell/ui/locale_number_format.h"
+#include "shell/ui/native_text.h"
+#include "shell/ui/numeric_entry.h"
+#include "shell/ui/tool_window_frame.h"
+#include "shell/ui/vertical_scroll_bar.h"
+
+namespace sky {
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+MineHit::MineHit(SharedState& shared, QWidget* parent)
+    : QWidget(parent), shared_(shared), format_(LocaleNumberFormat()) {
+    setObjectName("MineHit");
+    setWindowTitle("Mine Hit Calculator");
+    BuildControls();
+    SetUpEntryField();
+    ConnectHandlers();
+    MakeFixedToolWindow(this);
+
+    shared_.MineHitOpen = kTrue;
+    CentreOnScreen(this);
+    // The controls already show these values; the odds label keeps its "1%" until the odds first move.
+    combat::InitializeMineHitValues(state_);
+    CalculateMineHit();
+    // The arrow keys work on the odds at once.
+    vsbMineOdds_->setFocus();
+}
+
+void MineHit::BuildControls() {
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+
+    QLabel* label1 = MakeLabel("Mine Hit Odds per LY:", "Label1", frame1);
+    lblMineOdds_ = MakeLabel("1%", "lblMineOdds", frame1);
+    lblMineOdds_->setAlignment(Qt::AlignCenter);
+    lblMineOdds_->setMinimumWidth(fontMetrics().horizontalAdvance("100.0%") + 8);
+    lblMineOdds_->setAccessibleName("Mine hit odds per LY");
+    vsbMineOdds_ = new QScrollBar(frame1);
+    vsbMineOdds_->setObjectName("vsbMineOdds");
+    SetUpVerticalBar(vsbMineOdds_, 0, 1000, 10);
+    vsbMineOdds_->setAccessibleName("Mine Hit Odds per LY");
+    label1->setBuddy(vsbMineOdds_);
+
+    QLabel* label2 = MakeLabel("Light Years Travelled:", "Label2", frame1);
+    txtLYTravelled_ = new QLineEdit("81", frame1);
+    txtLYTravelled_->setObjectName("txtLYTravelled");
+    txtLYTravelled_->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 12);
+    label2->setBuddy(txtLYTravelled_);
+    vsbLYTravelled_ = new QScrollBar(frame1);
+    vsbLYTravelled_->setObjectName("vsbLYTravelled");
+    SetUpVerticalBar(vsbLYTravelled_, 0, 162, 81);
+    vsbLYTravelled_->setAccessibleName("Light Years Travelled");
+
+    QLabel* label3 = MakeLabel("Trip Mine Hit Probability:", "Label3", frame1);
+    lblTripHit_ = MakeLabel(QString(), "lblTripHit", frame1);
+    QFont bold = lblTripHit_->font();
+    bold.setBold(true);
+    lblTripHit_->setFont(bold);
+    lblTripHit_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("100.00%") + 8);
+    lblTripHit_->setAccessibleName("Trip mine hit probability");
+
+    const int barHeight = txtLYTravelled_->sizeHint().height() * 3 / 2;
+    vsbMineOdds_->setFixedHeight(barHeight);
+    vsbLYTravelled_->setFixedHeight(barHeight);
+
+    auto* grid = new QGridLayout(frame1);
+    grid->addWidget(label1, 0, 0);
+    grid->addWidget(lblMineOdds_, 0, 1);
+    grid->addWidget(vsbMineOdds_, 0, 2);
+    grid->addWidget(label2, 1, 0);
+    grid->addWidget(txtLYTravelled_, 1, 1, Qt::AlignCenter);
+    grid->addWidget(vsbLYTravelled_, 1, 2);
+    grid->addWidget(label3, 2, 0);
+    grid->addWidget(lblTripHit_, 2, 1, 1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+
+    setTabOrder(vsbMineOdds_, txtLYTravelled_);
+    setTabOrder(txtLYTravelled_, vsbLYTravelled_);
+}
+
+void MineHit::SetUpEntryField() {
+    entry_ = new NumericEntry(this, format_);
+    entry_->EnterActsAsTab({txtLYTravelled_});
+    entry_->StepWithShift({vsbMineOdds_, vsbLYTravelled_});
+    // The bar's change handling stores the distance and recalculates; the value the bar already holds
+    // changes nothing, and the text stays as typed.
+    entry_->AddField(txtLYTravelled_, NumericFieldRule{162, "0", InvalidTextRule::Default, "0"}, {},
+                     [this](int32_t value) { vsbLYTravelled_->setValue(value); });
+}
+
+void MineHit::ConnectHandlers() {
+    connect(vsbMineOdds_, &QScrollBar::valueChanged, this, [this](int value) {
+        state_.MineOdds = combat::MineOddsFromScroll(static_cast<int16_t>(value));
+        lblMineOdds_->setText(FromNative(combat::MineOddsText(state_, format_)));
+        CalculateMineHit();
+    });
+    connect(vsbLYTravelled_, &QScrollBar::valueChanged, this, [this](int value) {
+        state_.LYTravelled = static_cast<int16_t>(value);
+        txtLYTravelled_->setText(FromNative(P(value)));
+        CalculateMineHit();
+    });
+}
+
+void MineHit::CalculateMineHit() {
+    const float tripHit = combat::CalculateMineHit(state_);
+    lblTripHit_->setText(FromNative(combat::TripHitText(tripHit, format_)));
+}
+
+void MineHit::closeEvent(QCloseEvent* event) {
+    shared_.MineHitOpen = kFalse;
+    event->accept();
+}
+
+} // namespace sky

@@ -1,0 +1,123 @@
+// See free_fighters_window.h.
+#include "economics/ui/free_fighters_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "shell/ui/centre_on_screen.h"
+#include "shell/ui/locale_number_format.h"
+#include "shell/ui/native_text.h"
+#include "shell/ui/numeric_entry.h"
+#include "shell/ui/tool_window_frame.h"
+#include "shell/ui/vertical_scroll_bar.h"
+
+namespace sky {
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* MakeResultLabel(const QString& text, const char* name, QLabel* caption, QWidget* parent) {
+    QLabel* label = MakeLabel(text, name, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("0000") + 4);
+    // The caption names the figure for a screen reader; a label cannot take the focus as a buddy would.
+    label->setAccessibleName(caption->text().chopped(1));
+    return label;
+}
+
+} // namespace
+
+FreeFighters::FreeFighters(SharedState& shared, QWidget* parent) : QWidget(parent), shared_(shared) {
+    setObjectName("FreeFighters");
+    setWindowTitle("Free Fighter Tool");
+    BuildControls();
+    MakeFixedToolWindow(this);
+
+    CentreOnScreen(this);
+    shared_.FreeFightersOpen = kTrue;
+    txtCargo_->setFocus();
+}
+
+void FreeFighters::BuildControls() {
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+    QLabel* label2 = MakeLabel("Free Cargo Space:", "Label2", frame1);
+    txtCargo_ = new QLineEdit("400", frame1);
+    txtCargo_->setObjectName("txtCargo");
+    txtCargo_->setFixedWidth(fontMetrics().horizontalAdvance("000000") + 12);
+    label2->setBuddy(txtCargo_);
+    vsbCargo_ = new QScrollBar(frame1);
+    vsbCargo_->setObjectName("vsbCargo");
+    SetUpVerticalBar(vsbCargo_, 0, 999, 400);
+    vsbCargo_->setAccessibleName("Free Cargo Space");
+    vsbCargo_->setFixedHeight(txtCargo_->sizeHint().height() * 3 / 2);
+
+    QLabel* label3 = MakeLabel("Tritanium:", "Label3", frame1);
+    QLabel* label4 = MakeLabel("Molybdenum:", "Label4", frame1);
+    QLabel* label5 = MakeLabel("Supplies:", "Label5", frame1);
+    // The opening figures of 400 KT, as the window is drawn.
+    lblTritanium_ = MakeResultLabel("120", "lblTritanium", label3, frame1);
+    lblMolybdenum_ = MakeResultLabel("80", "lblMolybdenum", label4, frame1);
+    lblSupplies_ = MakeResultLabel("200", "lblSupplies", label5, frame1);
+
+    auto* grid = new QGridLayout(frame1);
+    grid->addWidget(label2, 0, 0);
+    grid->addWidget(txtCargo_, 0, 1, Qt::AlignRight);
+    grid->addWidget(vsbCargo_, 0, 2);
+    grid->addWidget(label3, 1, 0);
+    grid->addWidget(lblTritanium_, 1, 1);
+    grid->addWidget(label4, 2, 0);
+    grid->addWidget(lblMolybdenum_, 2, 1);
+    grid->addWidget(label5, 3, 0);
+    grid->addWidget(lblSupplies_, 3, 1);
+
+    QLabel* label1 = MakeLabel("(All values listed in Kilotons)", "Label1", this);
+    label1->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(label1);
+
+    setTabOrder(txtCargo_, vsbCargo_);
+
+    entry_ = new NumericEntry(this, LocaleNumberFormat());
+    entry_->EnterActsAsTab({txtCargo_});
+    entry_->StepWithShift({vsbCargo_});
+    // The bar's change handling rewrites the box and recalculates; the value the bar already holds
+    // changes nothing, and the text stays as typed.
+    entry_->AddField(txtCargo_, NumericFieldRule{999, "0", InvalidTextRule::Default, "400"}, {},
+                     [this](int32_t value) { vsbCargo_->setValue(value); });
+
+    connect(vsbCargo_, &QScrollBar::valueChanged, this, [this](int value) {
+        txtCargo_->setText(FromNative(P(value)));
+        CalculateFighters(static_cast<int16_t>(value));
+    });
+}
+
+void FreeFighters::CalculateFighters(int16_t C) {
+    sky::CalculateFighters(state_, C);
+    ApplyTexts(FighterTexts(state_));
+}
+
+void FreeFighters::ApplyTexts(const ControlTexts& texts) {
+    lblTritanium_->setText(FromNative(TextOf(texts, "lblTritanium")));
+    lblMolybdenum_->setText(FromNative(TextOf(texts, "lblMolybdenum")));
+    lblSupplies_->setText(FromNative(TextOf(texts, "lblSupplies")));
+}
+
+void FreeFighters::closeEvent(QCloseEvent* event) {
+    shared_.FreeFightersOpen = kFalse;
+    event->accept();
+}
+
+} // namespace sky
