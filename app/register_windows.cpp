@@ -4,10 +4,13 @@
 #include "shell/ui/about_window.h"
 #include "economics/ui/economic_sim_window.h"
 #include "economics/ui/planet_list_window.h"
+#include "economics/ui/free_fighters_window.h"
+#include "economics/ui/pop_op_window.h"
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "combat/ui/attack_defence_values_window.h"
 #include "combat/ui/defence_sim_window.h"
+#include "combat/ui/mine_hit_window.h"
 #include "reference/ui/mission_order_ref_window.h"
 
 namespace sky {
@@ -22,11 +25,14 @@ void RegisterToolWindows(WindowRegistry& windows, SharedState& state, Main& main
         QWidget* owner = windows.Loaded(ToolWindow::EconomicSim);
         return new PlanetList(state, windows, owner != nullptr ? owner : &main);
     });
+    windows.Register(ToolWindow::PopOp, [&state, &main] { return new PopOp(state, main); });
+    windows.Register(ToolWindow::FreeFighters, [&state] { return new FreeFighters(state); });
     windows.Register(ToolWindow::DefaultDir, [&state, &windows] { return new DefaultDir(state, windows); });
     windows.Register(ToolWindow::Browser, [&state, &windows] { return new Browser(state, windows); });
     // Combat windows:
     windows.Register(ToolWindow::AttackDefenceValues, [&state] { return new AttackDefenceValues(state); });
     windows.Register(ToolWindow::DefenceSim, [&state, &main] { return new DefenceSim(state, main); });
+    windows.Register(ToolWindow::MineHit, [&state] { return new MineHit(state); });
     // Reference windows:
     windows.Register(ToolWindow::MissionOrderRef, [&state] { return new MissionOrderRef(state); });
 }
