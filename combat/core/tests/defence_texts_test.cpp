@@ -14,7 +14,7 @@ namespace {
 
 const NumberFormat kGerman{".", ","};
 
-std::string TextOf(const ControlTexts& texts, const std::string& control) {
+std::string ShownText(const ControlTexts& texts, const std::string& control) {
     const std::string* text = FindText(texts, control);
     EXPECT_NE(text, nullptr) << "the display must write " << control;
     return text == nullptr ? std::string() : *text;
@@ -56,7 +56,7 @@ class DefaultDefenceTextsTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(DefaultDefenceTextsTest, ShowsTheOpeningPlanet) {
     const ControlTexts texts = DefenceDisplayTexts(CalculatedDefaults(1), kEnglishFormat);
-    EXPECT_EQ(TextOf(texts, GetParam().Control), GetParam().Text)
+    EXPECT_EQ(ShownText(texts, GetParam().Control), GetParam().Text)
         << "at opening with the Federation defending, " << GetParam().Control << " shows its default";
 }
 
@@ -87,23 +87,23 @@ TEST(DefenceTextsTest, GroupsLargeArmiesWithTheLocalesSeparator) {
     CalculateDefence(state, shared);
 
     const ControlTexts english = DefenceDisplayTexts(state, kEnglishFormat);
-    EXPECT_EQ(TextOf(english, "txtDefendingClans"), "150,000");
-    EXPECT_EQ(TextOf(english, "lblDefendingTroops"), "(15,000,000 Colonists)")
+    EXPECT_EQ(ShownText(english, "txtDefendingClans"), "150,000");
+    EXPECT_EQ(ShownText(english, "lblDefendingTroops"), "(15,000,000 Colonists)")
         << "150000 clans are fifteen million colonists";
-    EXPECT_EQ(TextOf(english, "txtAttackingClans"), "32,000");
-    EXPECT_EQ(TextOf(english, "lblAttackingTroops"), "(3,200,000 Colonists)");
-    EXPECT_EQ(TextOf(english, "txtDefencePosts"), "366") << "posts are plain digits, never grouped";
-    EXPECT_EQ(TextOf(english, "chkStarbaseInOrbit"), "1");
-    EXPECT_EQ(TextOf(english, "lblEffectiveMass"), " 666 KT");
-    EXPECT_EQ(TextOf(english, "lblBeamArmament"), " 10 Heavy Phasers")
+    EXPECT_EQ(ShownText(english, "txtAttackingClans"), "32,000");
+    EXPECT_EQ(ShownText(english, "lblAttackingTroops"), "(3,200,000 Colonists)");
+    EXPECT_EQ(ShownText(english, "txtDefencePosts"), "366") << "posts are plain digits, never grouped";
+    EXPECT_EQ(ShownText(english, "chkStarbaseInOrbit"), "1");
+    EXPECT_EQ(ShownText(english, "lblEffectiveMass"), " 666 KT");
+    EXPECT_EQ(ShownText(english, "lblBeamArmament"), " 10 Heavy Phasers")
         << "the armament keeps its leading blank";
 
     const ControlTexts german = DefenceDisplayTexts(state, kGerman);
-    EXPECT_EQ(TextOf(german, "txtDefendingClans"), "150.000") << "the masks follow the locale's separator";
-    EXPECT_EQ(TextOf(german, "lblDefendingTroops"), "(15.000.000 Colonists)");
+    EXPECT_EQ(ShownText(german, "txtDefendingClans"), "150.000") << "the masks follow the locale's separator";
+    EXPECT_EQ(ShownText(german, "lblDefendingTroops"), "(15.000.000 Colonists)");
     // 15 x 19.3 is exactly 289.5 in doubles and goes to the even 290: 290 x 150000 - 32000 leaves 149889.
-    EXPECT_EQ(TextOf(english, "lblSurvivingClans"), "149,889");
-    EXPECT_EQ(TextOf(german, "lblSurvivingClans"), "149.889")
+    EXPECT_EQ(ShownText(english, "lblSurvivingClans"), "149,889");
+    EXPECT_EQ(ShownText(german, "lblSurvivingClans"), "149.889")
         << "surviving clans are grouped like the other clan figures";
 }
 
