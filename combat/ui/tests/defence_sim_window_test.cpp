@@ -409,6 +409,20 @@ private slots:
         QVERIFY2(Text(again, "txtDefendingClans") == "100", "the next opening starts from the defaults");
     }
 
+    void closingTheMainWindowUnloadsBothCombatWindows() {
+        CombatProgram p;
+        QPointer<QWidget> sim = OpenSimulator(p);
+        ChooseRace(Control<QComboBox>(sim, "cmbDefendingRace"), 9);
+        QPointer<QWidget> editor = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QVERIFY(ShowAndActivate(editor));
+        p.main->close();
+        QVERIFY2(!IsSet(p.state.DefenceSimOpen) && !IsSet(p.state.AttackDefenceValuesOpen),
+                 "the main window's closing sweep unloads the simulator and the editor");
+        QVERIFY2(p.state.CurrentRace == 9, "the simulator's unload still hands The Robots back as the player's race");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(sim.isNull() && editor.isNull(), "no combat window is left");
+    }
+
     void aFactorChangedInTheEditorCountsAtTheNextRecalculation() {
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
