@@ -38,7 +38,7 @@ run_one() {
     target=$1
     # A database input holds a names file of 10,000 bytes behind the database part.
     case $target in
-        fuzz_planet_database) max_len=30000 ;;
+        fuzz_planet_database | fuzz_cli_planets) max_len=30000 ;;
         *) max_len=4096 ;;
     esac
     dict=""

@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
     WriteSeeds(out / "fuzz_paths_list", PathsListSeeds());
     WriteSeeds(out / "fuzz_numeric_text", NumericTextSeeds());
     WriteSeeds(out / "fuzz_planet_database", PlanetDatabaseSeeds());
+    WriteSeeds(out / "fuzz_cli_planets", PlanetDatabaseSeeds());
     for (const auto& [command, fields] : kFields) {
         const std::string target = "fuzz_cli_" + command;
         WriteSeeds(out / target, StreamSeeds(fields));
