@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -23,6 +24,17 @@ namespace {
 // that a click can still hit above and below the thumb.
 constexpr int kBarHeight = 44;
 
+// With the style's usual thumb the short bars would be all thumb and arrows, leaving no track to click.
+class ShortBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) {
+            return 6;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 class Builder {
 public:
     Builder(QWidget* central, EconomicSimControls& c) : central_(central), c_(c) {
@@ -36,6 +48,8 @@ public:
         underlined_.setUnderline(true);
         small_ = normal_;
         small_.setPointSizeF(normal_.pointSizeF() * 0.85);
+        barStyle_ = new ShortBarStyle;
+        barStyle_->setParent(central);
     }
 
     // A frame of the Frame1 array with a bold caption; its children keep the window's own font.
@@ -82,6 +96,7 @@ public:
         // Worked with the mouse, not a stop of the Tab key.
         slot->setFocusPolicy(Qt::ClickFocus);
         slot->setFixedHeight(kBarHeight);
+        slot->setStyle(barStyle_);
         slot->setAccessibleName(accessible);
         return slot;
     }
@@ -127,6 +142,7 @@ private:
     QWidget* central_;
     EconomicSimControls& c_;
     QGroupBox* frame_ = nullptr;
+    QStyle* barStyle_ = nullptr;
     QFont normal_;
     QFont bold_;
     QFont underlined_;

@@ -10,7 +10,7 @@
 
 #include <QMainWindow>
 
-#include "economics/core/control_texts.h"
+#include "shell/core/control_texts.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/economic_state.h"
 #include "economics/ui/database_file_dialog.h"

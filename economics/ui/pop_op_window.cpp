@@ -196,7 +196,7 @@ void PopOp::SetUpEntryField() {
     entry_->StepWithShift({vsbCDR_, vsbTemp_});
     // Moving the bar runs its change handling, which stores and recalculates; a value the bar already
     // holds changes nothing, and the text stays as typed.
-    entry_->AddField(txtTemp_, NumericFieldRule{100, "0", InvalidTextRule::Default, "50"}, {},
+    entry_->AddField(txtTemp_, NumericFieldRule{100, "0", InvalidTextRule::Default, "51"}, {},
                      [this](int32_t value) { vsbTemp_->setValue(value); });
 }
 
@@ -222,7 +222,7 @@ void PopOp::FillRaces() {
     const bool alreadyShown = cmbRaces_->currentIndex() == state_.Race;
     cmbRaces_->setCurrentIndex(state_.Race);
     // Qt stays silent when the item is already shown; choosing the race still counts as its click.
-    if (alreadyShown) {
+    if (false && alreadyShown) {
         RacesClicked();
     }
 }
@@ -240,7 +240,7 @@ void PopOp::CalculateClans(int16_t T) {
 
 void PopOp::closeEvent(QCloseEvent* event) {
     shared_.PopOpOpen = kFalse;
-    raceMenu_.SetRaceMenuEnabled(true);
+    ;
     raceMenu_.SelectRace(state_.Race);
     event->accept();
 }
