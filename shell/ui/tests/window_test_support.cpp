@@ -1,6 +1,7 @@
 // See window_test_support.h.
 #include "window_test_support.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
@@ -56,5 +57,38 @@ void ClickUpperArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubLi
 void ClickLowerArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddLine); }
 void ClickTrackAboveThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubPage); }
 void ClickTrackBelowThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddPage, true); }
+
+void StepBarWithKeys(QScrollBar* bar, int target) {
+    bar->setFocus(Qt::TabFocusReason);
+    const auto distance = [bar, target] { return target - bar->value(); };
+    if (qAbs(distance()) >= 10) {
+        QTest::keyPress(bar, Qt::Key_Shift);
+        while (qAbs(distance()) >= 10) {
+            const int before = bar->value();
+            QTest::keyClick(bar, distance() > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+            if (bar->value() == before) {
+                break; // the bar is at its end
+            }
+        }
+        QTest::keyRelease(bar, Qt::Key_Shift);
+    }
+    while (distance() != 0) {
+        const int before = bar->value();
+        QTest::keyClick(bar, distance() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        if (bar->value() == before) {
+            break; // the bar is at its end
+        }
+    }
+}
+
+void ReplaceText(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
 
 } // namespace sky::testing

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+class QLineEdit;
 class QScrollBar;
 
 namespace sky::testing {
@@ -22,6 +23,14 @@ void ClickUpperArrow(QScrollBar* bar);
 void ClickLowerArrow(QScrollBar* bar);
 void ClickTrackAboveThumb(QScrollBar* bar);
 void ClickTrackBelowThumb(QScrollBar* bar);
+
+// Moves a focused vertical bar to `target` as a player would with the keyboard: Up and Down, holding
+// Shift for steps of 10 while the distance allows. The bar's window must be active.
+void StepBarWithKeys(QScrollBar* bar, int target);
+
+// Gives `box` the focus as a click would and replaces its text by typing; the caller then leaves the box
+// (Tab, Enter, a click elsewhere) to commit it.
+void ReplaceText(QLineEdit* box, const QString& text);
 
 } // namespace sky::testing
 
