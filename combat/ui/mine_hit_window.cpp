@@ -79,7 +79,8 @@ void MineHit::BuildControls() {
     lblTripHit_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("100.00%") + 8);
     lblTripHit_->setAccessibleName("Trip mine hit probability");
 
-    const int barHeight = txtLYTravelled_->sizeHint().height() * 3 / 2;
+    // Short like spin buttons, but with a track left above and below the thumb for a click.
+    const int barHeight = txtLYTravelled_->sizeHint().height() * 3;
     vsbMineOdds_->setFixedHeight(barHeight);
     vsbLYTravelled_->setFixedHeight(barHeight);
 

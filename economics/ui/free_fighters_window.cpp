@@ -60,7 +60,8 @@ void FreeFighters::BuildControls() {
     vsbCargo_->setObjectName("vsbCargo");
     SetUpVerticalBar(vsbCargo_, 0, 999, 400);
     vsbCargo_->setAccessibleName("Free Cargo Space");
-    vsbCargo_->setFixedHeight(txtCargo_->sizeHint().height() * 3 / 2);
+    // Short like a spin button, but with a track left above and below the thumb for a click.
+    vsbCargo_->setFixedHeight(txtCargo_->sizeHint().height() * 3);
 
     QLabel* label3 = MakeLabel("Tritanium:", "Label3", frame1);
     QLabel* label4 = MakeLabel("Molybdenum:", "Label4", frame1);

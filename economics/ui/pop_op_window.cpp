@@ -50,9 +50,10 @@ void SetUnderlined(QLabel* label) {
     label->setFont(font);
 }
 
-// A short bar beside its field, worked by its arrows like a spin button.
+// A short bar beside its field, worked by its arrows like a spin button, yet tall enough to leave a track
+// above and below the thumb for a click.
 void SizeSpinBar(QScrollBar* bar, int fieldHeight) {
-    bar->setFixedHeight(fieldHeight * 3 / 2);
+    bar->setFixedHeight(fieldHeight * 3);
 }
 
 } // namespace
@@ -196,7 +197,7 @@ void PopOp::SetUpEntryField() {
     entry_->StepWithShift({vsbCDR_, vsbTemp_});
     // Moving the bar runs its change handling, which stores and recalculates; a value the bar already
     // holds changes nothing, and the text stays as typed.
-    entry_->AddField(txtTemp_, NumericFieldRule{100, "0", InvalidTextRule::Default, "51"}, {},
+    entry_->AddField(txtTemp_, NumericFieldRule{100, "0", InvalidTextRule::Default, "50"}, {},
                      [this](int32_t value) { vsbTemp_->setValue(value); });
 }
 
@@ -222,7 +223,7 @@ void PopOp::FillRaces() {
     const bool alreadyShown = cmbRaces_->currentIndex() == state_.Race;
     cmbRaces_->setCurrentIndex(state_.Race);
     // Qt stays silent when the item is already shown; choosing the race still counts as its click.
-    if (false && alreadyShown) {
+    if (alreadyShown) {
         RacesClicked();
     }
 }
@@ -240,7 +241,7 @@ void PopOp::CalculateClans(int16_t T) {
 
 void PopOp::closeEvent(QCloseEvent* event) {
     shared_.PopOpOpen = kFalse;
-    ;
+    raceMenu_.SetRaceMenuEnabled(true);
     raceMenu_.SelectRace(state_.Race);
     event->accept();
 }
