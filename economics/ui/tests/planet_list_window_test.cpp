@@ -1,0 +1,373 @@
+// Modelling a planet of the game: the Open Planetary Database command with generated database files and
+// PLANET.NM (through a dialog the test answers), the planet list's order, its picks and tie-breaks, the
+// menus it disables while open, failed reads, and the real open-file dialog's settings.
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "economic_window_test_support.h"
+#include "economics/core/tests/planet_database_fixture.h"
+#include "shell/ui/native_text.h"
+#include "shell/ui/tests/window_test_support.h"
+
+using namespace sky;
+using namespace sky::testing;
+using namespace sky::testing_fixtures;
+
+namespace {
+
+QString Padded(const QString& name) { return name.leftJustified(20, ' '); }
+
+PlanetRecord Planet(int16_t number, int16_t mines = 0) {
+    PlanetRecord r;
+    r.PlanetNumber = number;
+    r.Owner = 0;
+    r.Mines = mines;
+    r.TemperatureCode = 50;
+    r.NeutroniumDensity = r.DuraniumDensity = r.TritaniumDensity = r.MolybdenumDensity = 50;
+    r.ColonistHappiness = r.NativeHappiness = 100;
+    return r;
+}
+
+// A game directory with PLANET.NM and database files, and a simulator whose open-file dialog answers with
+// the next of the files the test names (or with a cancellation).
+struct Game {
+    Program p;
+    QString dir = p.startDir.filePath("game");
+    QStringList answers;
+    QStringList asked;
+    EconomicSim* sim = nullptr;
+
+    explicit Game(const std::vector<std::pair<int, std::string>>& names = {{1, "Vega"}, {2, "alpha"}, {3, "Mira"}}) {
+        QDir().mkpath(dir);
+        WriteFile(Path("PLANET.NM"), NamesBytes(names));
+        p.state.PlanetsDir = ToNative(dir);
+        p.state.GameDir = ToNative(dir);
+        sim = p.OpenSimulator();
+        sim->SetDatabaseFileChooser([this](QWidget*, const QString& start) {
+            asked << start;
+            if (answers.isEmpty() || answers.front().isEmpty()) {
+                if (!answers.isEmpty()) {
+                    answers.removeFirst();
+                }
+                return DatabaseFileChoice{DatabaseFileChoice::Outcome::Cancelled, {}, {}};
+            }
+            return DatabaseFileChoice{DatabaseFileChoice::Outcome::Chosen, dir + "/" + answers.takeFirst(), {}};
+        });
+    }
+
+    std::string Path(const QString& name) const { return ToNative(dir + "/" + name); }
+    void Database(const QString& name, const std::vector<PlanetRecord>& records) { WriteFile(Path(name), DatabaseBytes(records)); }
+
+    // File, Open Planetary Database, answered with `file` ("" cancels).
+    void Open(const QString& file) {
+        answers << file;
+        Control<QAction>(sim, "mnuOpen")->trigger();
+    }
+
+    QListWidget* ListBox() { return p.List() != nullptr ? Control<QListWidget>(p.List(), "lstPlanetList") : nullptr; }
+
+    QStringList Listed() {
+        QStringList names;
+        for (int i = 0; i < ListBox()->count(); ++i) {
+            names << ListBox()->item(i)->text();
+        }
+        return names;
+    }
+
+    void Pick(int row) {
+        QListWidget* list = ListBox();
+        QVERIFY(ShowAndActivate(p.List()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(Control<QPushButton>(p.List(), "cmdSelect"), Qt::LeftButton);
+    }
+
+    bool FileMenuEnabled() { return Control<QMenu>(sim, "mnuFile")->menuAction()->isEnabled(); }
+    bool SelectPlanetEnabled() { return Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(); }
+};
+
+} // namespace
+
+class PlanetListWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingADatabaseListsItsPlanetsInOrder() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1), Planet(2), Planet(3)});
+        g.Open("PDATA1.DAT");
+        QCOMPARE(g.asked, QStringList{g.dir});
+        QVERIFY2(g.p.List() != nullptr, "a database read shows the planet list");
+        QCOMPARE(g.p.List()->windowTitle(), QString("Select Planet to Model"));
+        QCOMPARE(g.Listed(), (QStringList{Padded("alpha"), Padded("Mira"), Padded("Vega")}));
+        QVERIFY2(g.ListBox()->selectedItems().isEmpty(), "no planet is selected when the list opens");
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
+        QCOMPARE(g.p.state.PlanetListOpen, kTrue);
+        QVERIFY2(!g.FileMenuEnabled() && !g.SelectPlanetEnabled(), "File and Select Planet wait for the list to close");
+        QVERIFY2(!Control<QPushButton>(g.p.List(), "cmdSort")->isEnabled(), "Sort is always greyed");
+        QVERIFY(!g.p.List()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!g.p.List()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        QVERIFY(ShowAndActivate(g.p.List()));
+        QCOMPARE(FocusName(), QString("lstPlanetList"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("cmdSelect"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(FocusName() == "cmdCancel", "the greyed Sort button is skipped");
+    }
+
+    void pickingAPlanetModelsIt() {
+        Game g;
+        PlanetRecord lizard = Planet(2);
+        lizard.ColonistClans = 1234;
+        lizard.TemperatureCode = 30;
+        lizard.Owner = 2;
+        lizard.Mines = 12;
+        lizard.NeutroniumOnSurface = 1200;
+        lizard.NeutroniumInGround = 5000;
+        lizard.NeutroniumDensity = 70;
+        g.Database("PDATA1.DAT", {Planet(1), lizard, Planet(3)});
+        Control<QScrollBar>(g.sim, "vsbClimateDeathRate")->setValue(5);
+        Control<QScrollBar>(g.sim, "vsbShipsHissing")->setValue(3);
+        g.Open("PDATA1.DAT");
+        g.Pick(0);
+        QVERIFY2(g.p.List() == nullptr, "a pick closes the list");
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(1));
+        QCOMPARE(Shown(g.sim, "txtColonistPopulation"), QString("123,400"));
+        QCOMPARE(Shown(g.sim, "txtTemp"), QString("70"));
+        QCOMPARE(Shown(g.sim, "cmbColonistRace"), QString("The Lizards"));
+        QCOMPARE(Shown(g.sim, "lblRaceTaxModifier"), QString("1.0"));
+        QCOMPARE(Shown(g.sim, "txtMines"), QString("12"));
+        QVERIFY2(Shown(g.sim, "lblNeutroniumOutput") == " 17KT +  1200KT =  1217KT",
+                 "12 Lizard mines at 70% bring up 17 KT of neutronium");
+        QCOMPARE(Shown(g.sim, "lblFuelStats"), QString("( 1200KT/ 5000KT )"));
+        QVERIFY2(Shown(g.sim, "lblClimateDeathRate") == " 5%", "the player's climate settings stay");
+        QVERIFY2(Shown(g.sim, "lblShipsHissing") == "3", "the player's hiss settings stay");
+        QCOMPARE(g.sim->windowTitle(), "Planetary Economic Simulator - " + Padded("alpha"));
+        QVERIFY2(g.FileMenuEnabled() && g.SelectPlanetEnabled(), "closing the list gives the menus back");
+        QCOMPARE(g.p.state.PlanetListOpen, kFalse);
+
+        QTest::mouseClick(Control<QPushButton>(g.sim, "cmdResetDefaults"), Qt::LeftButton);
+        QCOMPARE(g.sim->windowTitle(), QString("Planetary Economic Simulator - Simulated World"));
+        QCOMPARE(Shown(g.sim, "lblFuelStats"), QString("( 0KT/ 0KT )"));
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
+        QVERIFY2(g.SelectPlanetEnabled(), "Reset Defaults keeps the database");
+        Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
+        QVERIFY2(g.p.List() != nullptr && g.ListBox()->count() == 3, "Select Planet lists the database again");
+    }
+
+    void theOwnersRaceAndTheNativesGovernmentAreSettled_data() {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("nativeRace");
+        QTest::addColumn<int>("government");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<QString>("shownGovernment");
+        QTest::newRow("the Solar Federation pays twice") << 1 << 0 << 0 << "2.0" << "None";
+        QTest::newRow("Reptillians under no government get Anarchy") << 0 << 3 << 0 << "1.0" << "Anarchy";
+        QTest::newRow("no natives have no government") << 0 << 0 << 5 << "1.0" << "None";
+        QTest::newRow("natives keep their own government") << 5 << 6 << 7 << "1.0" << "Representative";
+    }
+
+    void theOwnersRaceAndTheNativesGovernmentAreSettled() {
+        QFETCH(int, owner);
+        QFETCH(int, nativeRace);
+        QFETCH(int, government);
+        QFETCH(QString, modifier);
+        QFETCH(QString, shownGovernment);
+        Game g;
+        PlanetRecord r = Planet(1);
+        r.Owner = static_cast<int16_t>(owner);
+        r.NativeRace = static_cast<int16_t>(nativeRace);
+        r.NativeGovernment = static_cast<int16_t>(government);
+        g.Database("PDATA1.DAT", {r});
+        g.Open("PDATA1.DAT");
+        g.Pick(0);
+        QCOMPARE(Shown(g.sim, "lblRaceTaxModifier"), modifier);
+        QCOMPARE(Shown(g.sim, "cmbNativeGovernment"), shownGovernment);
+        QCOMPARE(g.sim->State().GovernmentTaxFactor, int16_t(2 * Control<QComboBox>(g.sim, "cmbNativeGovernment")->currentIndex()));
+        QCOMPARE(Control<QWidget>(g.sim, "txtNativePopulation")->isEnabled(), nativeRace != 0);
+    }
+
+    void twinNamesPickTheLowerPlanetNumber() {
+        Game g({{30, "Twin"}, {12, "Twin"}, {7, "Twin"}});
+        // Planet 7 has no record; of the records of planet 12 the first in the file counts.
+        g.Database("PDATA1.DAT", {Planet(30, 300), Planet(12, 120), Planet(12, 121)});
+        g.Open("PDATA1.DAT");
+        QCOMPARE(g.Listed(), (QStringList{Padded("Twin"), Padded("Twin"), Padded("Twin")}));
+        QListWidget* list = g.ListBox();
+        QVERIFY(ShowAndActivate(g.p.List()));
+        const QPoint at = list->visualItemRect(list->item(2)).center();
+        // A double-click, as the system delivers it: the first click, then the second one.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY2(g.p.List() == nullptr, "a double-click picks like Select");
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(1));
+        QVERIFY2(Shown(g.sim, "txtMines") == "120", "the lower planet number's first record is modelled");
+    }
+
+    void selectWithNothingHighlightedOrCancelChangesNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Select") << "cmdSelect";
+        QTest::newRow("Cancel") << "cmdCancel";
+    }
+
+    void selectWithNothingHighlightedOrCancelChangesNothing() {
+        QFETCH(QString, button);
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1, 44)});
+        g.Open("PDATA1.DAT");
+        QVERIFY(ShowAndActivate(g.p.List()));
+        QTest::mouseClick(Control<QPushButton>(g.p.List(), button.toLatin1().constData()), Qt::LeftButton);
+        QVERIFY(g.p.List() == nullptr);
+        QCOMPARE(g.sim->windowTitle(), QString("Planetary Economic Simulator - Simulated World"));
+        QCOMPARE(Shown(g.sim, "txtMines"), QString("0"));
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
+        QVERIFY(g.FileMenuEnabled() && g.SelectPlanetEnabled());
+    }
+
+    void cancellingTheDialogKeepsTheDatabaseRead() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1), Planet(2)});
+        g.Open("PDATA1.DAT");
+        g.p.List()->close();
+        g.Open("");
+        QVERIFY2(g.p.List() == nullptr, "a cancelled dialog shows no list");
+        QVERIFY2(g.sim->findChild<QMessageBox*>("msgProblem") == nullptr, "a cancelled dialog is no failure");
+        QVERIFY2(g.SelectPlanetEnabled(), "Select Planet stays enabled after a cancelled dialog");
+        Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
+        QCOMPARE(g.Listed(), (QStringList{Padded("alpha"), Padded("Vega")}));
+    }
+
+    void aSecondDatabaseReplacesTheFirstForTheList() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1, 11), Planet(2, 22), Planet(3, 33)});
+        g.Database("PDATA2.DAT", {Planet(3, 333)});
+        g.Open("PDATA1.DAT");
+        g.Pick(2); // Vega
+        QCOMPARE(Shown(g.sim, "txtMines"), QString("11"));
+        g.Open("PDATA2.DAT");
+        QCOMPARE(g.Listed(), QStringList{Padded("Mira")});
+        QTest::mouseClick(Control<QPushButton>(g.p.List(), "cmdCancel"), Qt::LeftButton);
+        QVERIFY2(Shown(g.sim, "txtMines") == "11", "the planet of the first database is still modelled");
+        QCOMPARE(g.sim->windowTitle(), "Planetary Economic Simulator - " + Padded("Vega"));
+        Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
+        QCOMPARE(g.Listed(), QStringList{Padded("Mira")});
+    }
+
+    void aFailedReadIsReportedAndTheEarlierDatabaseStays_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a missing file") << "PDATA9.DAT" << "PDATA9.DAT";
+        QTest::newRow("a file shorter than its count") << "PDATA_SHORT.DAT" << "PDATA_SHORT.DAT";
+        QTest::newRow("no PLANET.NM in the planets directory") << "PDATA_NONAMES.DAT" << "PLANET.NM";
+    }
+
+    void aFailedReadIsReportedAndTheEarlierDatabaseStays() {
+        QFETCH(QString, file);
+        QFETCH(QString, named);
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1), Planet(2)});
+        Bytes shortFile = DatabaseBytes(3, {Planet(1)});
+        WriteFile(g.Path("PDATA_SHORT.DAT"), shortFile);
+        g.Database("PDATA_NONAMES.DAT", {Planet(3)});
+        g.Open("PDATA1.DAT");
+        g.p.List()->close();
+        if (file == "PDATA_NONAMES.DAT") {
+            g.p.state.PlanetsDir = ToNative(g.p.startDir.path());
+        }
+        g.Open(file);
+        QVERIFY2(g.p.List() == nullptr, "a failed read shows no list");
+        auto* box = g.sim->findChild<QMessageBox*>("msgProblem");
+        QVERIFY2(box != nullptr, "a failed read is reported");
+        QVERIFY2(box->text().contains(named), qPrintable("the report names " + named + ": " + box->text()));
+        box->close();
+        QCOMPARE(g.p.state.DatabaseLoaded, kFalse);
+        QVERIFY2(g.SelectPlanetEnabled(), "the database read before is still offered");
+        Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
+        QCOMPARE(g.Listed(), (QStringList{Padded("alpha"), Padded("Vega")}));
+    }
+
+    void planetNamesAreFoundWhateverTheirLetterCase() {
+        Game g;
+        QFile::rename(g.dir + "/PLANET.NM", g.dir + "/planet.nm");
+        g.Database("pdata1.dat", {Planet(3)});
+        g.Open("pdata1.dat");
+        QVERIFY2(g.p.List() != nullptr, "planet.nm serves as PLANET.NM");
+        QCOMPARE(g.Listed(), QStringList{Padded("Mira")});
+    }
+
+    void recordsWithoutAPlanetOfTheGameAreNotListed() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(0), Planet(1), Planet(501)});
+        g.Open("PDATA1.DAT");
+        QCOMPARE(g.Listed(), QStringList{Padded("Vega")});
+    }
+
+    void theListClosesWithTheSimulator() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1)});
+        g.Open("PDATA1.DAT");
+        QVERIFY(g.p.List() != nullptr);
+        QTest::mouseClick(Control<QPushButton>(g.sim, "cmdExitSimulator"), Qt::LeftButton);
+        QVERIFY2(g.p.List() == nullptr && g.p.state.PlanetListOpen == kFalse, "the list closes with the simulator");
+        QVERIFY2(g.p.Simulator() == nullptr, "closing the list does not bring the simulator back");
+        g.sim = nullptr;
+    }
+
+    void theMainWindowsSweepClosesSimulatorAndList() {
+        Game g;
+        g.Database("PDATA1.DAT", {Planet(1)});
+        g.Open("PDATA1.DAT");
+        g.p.main->close();
+        QCOMPARE(g.p.state.EconomicSimOpen, kFalse);
+        QCOMPARE(g.p.state.PlanetListOpen, kFalse);
+        QVERIFY(g.p.Simulator() == nullptr);
+        QVERIFY(g.p.List() == nullptr);
+    }
+
+    void theOpenFileDialogStartsInTheGameDirectoryAndOffersDatabases() {
+        Program p;
+        QDir().mkpath(p.startDir.filePath("game"));
+        QFile(p.startDir.filePath("game/pdata1.dat")).open(QIODevice::WriteOnly);
+        QFile(p.startDir.filePath("game/PDATA2.DAT")).open(QIODevice::WriteOnly);
+        QFile(p.startDir.filePath("game/notes.txt")).open(QIODevice::WriteOnly);
+        QString title, filter, directory;
+        QStringList offered;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            seen = true;
+            title = dialog->windowTitle();
+            filter = dialog->nameFilters().join(";");
+            directory = dialog->directory().absolutePath();
+            auto* view = dialog->findChild<QListView*>("listView");
+            QTRY_VERIFY_WITH_TIMEOUT(view != nullptr && view->model()->rowCount(view->rootIndex()) > 0, 5000);
+            for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i) {
+                offered << view->model()->index(i, 0, view->rootIndex()).data().toString();
+            }
+            dialog->reject();
+        });
+        const DatabaseFileChoice choice = ChooseDatabaseFileWithDialog(nullptr, p.startDir.filePath("game"));
+        QVERIFY2(seen, "the open-file dialog is shown modal");
+        QCOMPARE(title, QString("Open Planetary Database"));
+        QCOMPARE(filter, QString("Planetary Databases (*Pdata*.*)"));
+        QCOMPARE(directory, QDir(p.startDir.filePath("game")).absolutePath());
+        offered.sort();
+        QVERIFY2(offered == (QStringList{"PDATA2.DAT", "pdata1.dat"}),
+                 qPrintable("the dialog offers the databases in any letter case: " + offered.join(",")));
+        QVERIFY2(choice.Result == DatabaseFileChoice::Outcome::Cancelled, "cancelling is told apart from a failure");
+    }
+};
+
+SKYVELLUM_UI_TEST_MAIN(PlanetListWindowTest)
+#include "planet_list_window_test.moc"
