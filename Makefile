@@ -1,6 +1,7 @@
 # The two set-up commands of the README, and the developers' extras.
 #   make run    install what is missing, build, start Skyvellum
 #   make test   install what is missing, build, run every test headless through CTest
+#   make bench  build the benchmarks in Release (build-bench), run them, print the table of targets
 #   make sanitize   the whole test suite, windows included, built with AddressSanitizer and
 #                   UndefinedBehaviorSanitizer in build-asan; any report stops the run
 #   make fuzz   every fuzz target for FUZZ_SECONDS seconds (default 60), built with clang in build-fuzz;
@@ -19,7 +20,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:str
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0
 
-.PHONY: run test deps configure build clean sanitize fuzz
+.PHONY: run test deps configure build clean bench sanitize fuzz
 
 run: build
 	./$(BUILD_DIR)/app/skyvellum
@@ -51,3 +52,17 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The benchmarks have a build of their own, optimised, without tests. Both benchmark programs write their
+# figures to build-bench/bench; the checker prints the table and fails when a target is missed.
+BENCH_DIR ?= build-bench
+BENCH_ROUNDS ?= 400
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVELLUM_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target skyvellum-core-bench skyvellum-window-bench skyvellum-bench-check
+	./$(BENCH_DIR)/bench/skyvellum-core-bench --benchmark_repetitions=25 --benchmark_enable_random_interleaving=true \
+		--benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
+		--benchmark_out=$(BENCH_DIR)/bench/core.json --benchmark_out_format=json
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/skyvellum-window-bench $(BENCH_DIR)/bench/windows.json \
+		--rounds $(BENCH_ROUNDS)
+	./$(BENCH_DIR)/bench/skyvellum-bench-check $(BENCH_DIR)/bench/core.json $(BENCH_DIR)/bench/windows.json

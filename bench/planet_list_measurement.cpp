@@ -1,0 +1,75 @@
+// Timing the planet list's filling; see planet_list_measurement.h.
+#include "bench/planet_list_measurement.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <utility>
+
+#include "bench/program_session.h"
+#include "bench/sample_statistics.h"
+#include "economics/core/planet_database.h"
+#include "shell/ui/native_text.h"
+
+namespace sky::bench {
+
+namespace {
+
+// A database read aside, swapped into the program's shared state only while its list is measured.
+struct ReadDatabase {
+    int Count = 0;
+    SharedState Held;
+};
+
+void SwapDatabase(SharedState& a, SharedState& b) {
+    std::swap(a.PlanetCount, b.PlanetCount);
+    std::swap(a.Planets, b.Planets);
+    std::swap(a.PlanetNames, b.PlanetNames);
+    std::swap(a.DatabaseLoaded, b.DatabaseLoaded);
+}
+
+} // namespace
+
+void MeasurePlanetList(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures) {
+    ProgramSession session(files.StartDir);
+    session.MainWindow().show();
+    watch.WaitForFirstFrame(&session.MainWindow());
+    // The list belongs to the simulator, which is open while the player picks a planet.
+    if (QWidget* sim = session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)])) {
+        watch.WaitForFirstFrame(sim);
+    }
+    if (!session.Windows().HasFactory(ToolWindow::PlanetList)) {
+        figures.Problems.push_back("the program registers no planet list");
+        return;
+    }
+
+    ReadDatabase databases[2] = {{3277, {}}, {32767, {}}};
+    for (ReadDatabase& d : databases) {
+        d.Held.PlanetsDir = session.State().PlanetsDir;
+        if (Status read = ReadPlanetDatabase(d.Held, ToNative(files.Database(d.Count))); !read) {
+            figures.Problems.push_back(read.Message);
+            return;
+        }
+    }
+
+    constexpr int kWarmUp = 2;
+    for (int r = -kWarmUp; r < rounds; ++r) {
+        for (int k = 0; k < 2; ++k) {
+            ReadDatabase& d = databases[(k + r + kWarmUp) % 2];
+            SwapDatabase(session.State(), d.Held);
+            const Clock::time_point start = Clock::now();
+            QWidget* list = session.Windows().Load(ToolWindow::PlanetList);
+            const double ns = NanosecondsSince(start);
+            auto* names = list->findChild<QListWidget*>("lstPlanetList");
+            if (names == nullptr || names->count() != d.Count) {
+                figures.Problems.push_back("the planet list did not show every planet of the database");
+            } else if (r >= 0) {
+                figures.Timings["planet_list." + std::to_string(d.Count)].push_back(ns);
+            }
+            session.Close(ToolWindow::PlanetList);
+            SwapDatabase(session.State(), d.Held);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+} // namespace sky::bench

@@ -1,0 +1,19 @@
+// One step of the mines scroll bar in the economic simulator, on a planet of a game picked as the planet
+// list picks it, from the arrow's action to the last text written, beside two figures taken turn about
+// with it:
+//   the floor: the same texts written into the same labels and boxes with setText alone, with the labels
+//     showing the texts of the step before, exactly as the step finds them;
+//   the core: CalculateEconomics with every display text, on the same state.
+// Every text the floor writes is checked against what the real step left in the window, so the floor
+// cannot drift from the real display.
+#pragma once
+
+#include "bench/bench_files.h"
+#include "bench/figure_set.h"
+#include "bench/frame_watch.h"
+
+namespace sky::bench {
+
+void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures);
+
+} // namespace sky::bench

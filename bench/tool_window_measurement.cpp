@@ -1,0 +1,78 @@
+// Timing the opening of every tool window; see tool_window_measurement.h.
+#include "bench/tool_window_measurement.h"
+
+#include <QCoreApplication>
+
+#include "bench/program_session.h"
+#include "bench/sample_statistics.h"
+#include "economics/core/planet_database.h"
+#include "shell/ui/native_text.h"
+
+namespace sky::bench {
+
+namespace {
+
+const ToolWindowInfo& Info(ToolWindow id) { return kToolWindows[static_cast<int>(id)]; }
+
+// The window that must already be open for `id` to be opened as the program opens it.
+const ToolWindowInfo* Owner(ToolWindow id) {
+    switch (id) {
+    case ToolWindow::PlanetList:
+        return &Info(ToolWindow::EconomicSim);
+    case ToolWindow::Browser:
+        return &Info(ToolWindow::DefaultDir);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void MeasureToolWindows(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures) {
+    ProgramSession session(files.StartDir);
+    session.MainWindow().show();
+    watch.WaitForFirstFrame(&session.MainWindow());
+    if (Status read = ReadPlanetDatabase(session.State(), ToNative(files.Database(500))); !read) {
+        figures.Problems.push_back("the 500-planet database could not be read: " + read.Message);
+    }
+
+    for (const ToolWindowInfo& info : kToolWindows) {
+        figures.Values["window.registered." + std::string(info.Name)].push_back(
+            session.Windows().HasFactory(info.Id) ? 1 : 0);
+    }
+
+    // One opening of each window per round, the first window moving on by one every round.
+    constexpr int kWarmUp = 1;
+    for (int r = -kWarmUp; r < rounds; ++r) {
+        for (int k = 0; k < kToolWindowCount; ++k) {
+            const ToolWindowInfo& info = kToolWindows[(k + r + kToolWindowCount) % kToolWindowCount];
+            if (!session.Windows().HasFactory(info.Id)) {
+                continue;
+            }
+            const ToolWindowInfo* owner = Owner(info.Id);
+            if (owner != nullptr) {
+                watch.Reset();
+                if (QWidget* shown = session.Open(*owner)) {
+                    watch.WaitForFirstFrame(shown);
+                }
+            }
+            watch.Reset();
+            const Clock::time_point start = Clock::now();
+            QWidget* window = session.Open(info);
+            const bool painted = window != nullptr && watch.WaitForFirstFrame(window);
+            const double ns = NanosecondsSince(start);
+            if (!painted) {
+                figures.Problems.push_back(std::string(info.Name) + " opened without a frame");
+            } else if (r >= 0) {
+                figures.Timings["open." + std::string(info.Name)].push_back(ns);
+            }
+            session.Close(info.Id);
+            if (owner != nullptr) {
+                session.Close(owner->Id);
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+} // namespace sky::bench
