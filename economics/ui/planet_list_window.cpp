@@ -77,8 +77,12 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
         sim->SetPlanetMenusEnabled(false);
     }
     for (const std::string& name : PlanetListNames(shared_)) {
-        auto* item = new QListWidgetItem(FromNative(name), lstPlanetList_);
+        // Made apart from the list and then added: an item made inside the list searches every item
+        // already listed for itself when its texts are set, which made a large database's list fill in
+        // quadratic time.
+        auto* item = new QListWidgetItem(FromNative(name));
         item->setData(kNameRole, QByteArray::fromStdString(name));
+        lstPlanetList_->addItem(item);
     }
     lstPlanetList_->setCurrentRow(-1);
     lstPlanetList_->setFocus();
