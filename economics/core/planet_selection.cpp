@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace sky {
 
@@ -16,10 +17,14 @@ size_t RecordCount(const SharedState& shared) {
     return std::min(shared.Planets.size(), static_cast<size_t>(std::max<int16_t>(shared.PlanetCount, 0)));
 }
 
-bool CaseBlindLess(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
+// The name with every letter in lower case: two names compare without regard to case as their folded
+// copies compare (byte by byte, as unsigned characters).
+std::string Folded(const std::string& name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return folded;
 }
 
 int16_t Clamp16(int32_t value, int32_t low, int32_t high) { return static_cast<int16_t>(std::clamp(value, low, high)); }
@@ -32,15 +37,24 @@ int32_t Persons(int32_t clans) {
 } // namespace
 
 std::vector<std::string> PlanetListNames(const SharedState& shared) {
-    std::vector<std::string> names;
+    // Each name is folded once, not at every comparison: a database of 32,767 planets takes half a
+    // million comparisons to sort, and folding both names in each was most of the planet list's filling.
+    std::vector<std::pair<std::string, const std::string*>> keyed;
     const size_t count = RecordCount(shared);
+    keyed.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const int number = shared.Planets[i].PlanetNumber;
         if (ValidPlanetNumber(number)) {
-            names.push_back(shared.PlanetNames[number]);
+            keyed.emplace_back(Folded(shared.PlanetNames[number]), &shared.PlanetNames[number]);
         }
     }
-    std::stable_sort(names.begin(), names.end(), CaseBlindLess);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    names.reserve(keyed.size());
+    for (const auto& [folded, name] : keyed) {
+        names.push_back(*name);
+    }
     return names;
 }
 
