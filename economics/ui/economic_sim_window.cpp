@@ -33,6 +33,12 @@ constexpr int16_t kSolarFederation = 1;
 void SetTextColour(QLabel* label, const Rgb& colour) {
     QPalette palette = label->palette();
     const QColor color(colour.Red, colour.Green, colour.Blue);
+    // Every recalculation colours these labels, mostly with the colour they have; setting a palette
+    // resolves it against the application's anew, which cost a third of a scroll bar step.
+    if (label->testAttribute(Qt::WA_SetPalette) && palette.color(QPalette::Active, QPalette::WindowText) == color &&
+        palette.color(QPalette::Inactive, QPalette::WindowText) == color) {
+        return;
+    }
     // Only the enabled look takes the colour; a greyed label stays grey.
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
