@@ -60,8 +60,13 @@ Status ReadFilePrefix(const std::string& path, const std::string& what, size_t l
     if (!in) {
         return Status::Failure(what + " cannot be opened for reading.");
     }
-    bytes.assign(limit, 0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
+    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
+    std::error_code sizeError;
+    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
+    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
+    bytes.assign(wanted, 0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted));
     if (in.bad()) {
         return Status::Failure(what + " could not be read to its end.");
     }
