@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,14 @@ using Clock = std::chrono::steady_clock;
 
 inline double NanosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// CPU time of the whole process, every thread counted (Qt's painting hands large fills to a pool of
+// threads): the work a figure cost, whatever else the machine was running at the time.
+inline double ProcessCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 // The value below which `fraction` (0 to 1) of the samples lie, interpolated between neighbours.

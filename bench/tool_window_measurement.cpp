@@ -57,14 +57,20 @@ void MeasureToolWindows(const BenchFiles& files, FrameWatch& watch, int rounds, 
                 }
             }
             watch.Reset();
+            const double cpuStart = ProcessCpuNanoseconds();
             const Clock::time_point start = Clock::now();
             QWidget* window = session.Open(info);
+            // The load steps and show() run inside the menu item; the first frame comes after.
+            const double loaded = NanosecondsSince(start);
             const bool painted = window != nullptr && watch.WaitForFirstFrame(window);
             const double ns = NanosecondsSince(start);
+            const double cpu = ProcessCpuNanoseconds() - cpuStart;
             if (!painted) {
                 figures.Problems.push_back(std::string(info.Name) + " opened without a frame");
             } else if (r >= 0) {
                 figures.Timings["open." + std::string(info.Name)].push_back(ns);
+                figures.Timings["open_load." + std::string(info.Name)].push_back(loaded);
+                figures.Timings["open_cpu." + std::string(info.Name)].push_back(cpu);
             }
             session.Close(info.Id);
             if (owner != nullptr) {
