@@ -67,6 +67,24 @@ std::string Amount(std::optional<double> value, Unit kind) {
     return text;
 }
 
+// The machine the figures came from, for the README beside them: the processor, the cores and how busy
+// the machine was (the load average as the run ends).
+std::string MachineLine() {
+    std::string model = "unknown processor";
+    int cores = 0;
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.rfind("model name", 0) == 0) {
+            ++cores;
+            model = line.substr(line.find(':') + 2);
+        }
+    }
+    std::string load = "?";
+    std::ifstream loadavg("/proc/loadavg");
+    loadavg >> load;
+    return model + ", " + std::to_string(cores) + " cores, load average " + load + " as the run ended";
+}
+
 json ReadJson(const char* path) {
     std::ifstream in(path);
     if (!in) {
@@ -146,6 +164,15 @@ int main(int argc, char** argv) {
                 "Benchmark medians)\n",
                 Amount(CoreMedian(core, "BM_CalculateEconomicsWithTexts"), Unit::Time).c_str(),
                 Amount(CoreMedian(core, "BM_CalculateDefenceWithTexts"), Unit::Time).c_str());
+    for (const char* window : kToolWindows) {
+        const std::optional<double> open = timing(std::string("open.") + window);
+        if (open && *open > 16e6) {
+            std::printf("%s: load steps %s, CPU time of the whole opening %s\n", window,
+                        Amount(timing(std::string("open_load.") + window), Unit::Time).c_str(),
+                        Amount(timing(std::string("open_cpu.") + window), Unit::Time).c_str());
+        }
+    }
+    std::printf("machine: %s\n", MachineLine().c_str());
     std::set<std::string> problems;
     for (const json& p : windows.value("problems", json::array())) {
         problems.insert(p.get<std::string>());
