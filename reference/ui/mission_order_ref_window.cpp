@@ -61,6 +61,7 @@ void MissionOrderRef::LoadMissionOrderText() {
     const QString startDir = FromNative(state_.StartDir);
     const QString path = FindDataFile(reference::kMissionOrderFileName, startDir);
     QString problem;
+    reference::ShownText shown;
     if (path.isEmpty()) {
         problem = QString("The mission order reference %1 was not found. Looked for:\n%2")
                       .arg(reference::kMissionOrderFileName,
@@ -77,9 +78,17 @@ void MissionOrderRef::LoadMissionOrderText() {
                               .arg(path)
                               .arg(reference::kLargestMissionOrderText / (1024 * 1024));
             }
+            shown = reference::BreakLongLines(file.Text);
+            if (shown.LinesBroken) {
+                problem += QString(problem.isEmpty() ? "" : "\n") +
+                           QString("The mission order reference %1 has lines longer than %2 characters; they "
+                                   "are shown broken into shorter lines.")
+                               .arg(path)
+                               .arg(reference::kLongestShownLine);
+            }
         }
     }
-    txtMissionOrderRef_->setPlainText(missionOrderText_);
+    txtMissionOrderRef_->setPlainText(FromNative(shown.Text));
     if (!problem.isEmpty()) {
         // Reported once the window is on the screen, so the message sits above it.
         QTimer::singleShot(0, this, [this, problem] { ReportProblem(this, kTitle, problem); });

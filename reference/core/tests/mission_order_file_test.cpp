@@ -115,3 +115,40 @@ TEST_F(MissionOrderFileTest, FileOfExactlyTheCapIsWhole) {
 }
 
 } // namespace
+
+namespace {
+
+using sky::reference::BreakLongLines;
+
+struct BreakCase {
+    const char* Name;
+    std::string Text;
+    std::size_t Longest;
+    std::size_t Largest;
+    std::string Shown;
+    bool Broken;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.Name; }
+
+class BreakLongLinesTest : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakLongLinesTest, BreaksOnlyLinesBeyondTheLimit) {
+    const auto shown = BreakLongLines(GetParam().Text, GetParam().Longest, GetParam().Largest);
+    EXPECT_EQ(shown.Text, GetParam().Shown) << "the shown text must keep short lines and break long ones";
+    EXPECT_EQ(shown.LinesBroken, GetParam().Broken) << "the viewer must be told when lines were broken";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BreakLongLinesTest,
+    ::testing::Values(BreakCase{"ShortLinesUnchanged", "Tow\nIntercept\r\nKill", 9, 100, "Tow\nIntercept\r\nKill", false},
+                      BreakCase{"LineOfExactlyTheLimit", "abcd\nefgh", 4, 100, "abcd\nefgh", false},
+                      BreakCase{"LongLineBrokenIntoPieces", "abcdefghij\nxy", 4, 100, "abcd\nefgh\nij\nxy", true},
+                      BreakCase{"DosLineEndsCountAsEnds", "abcd\r\nefgh\r\n", 4, 100, "abcd\r\nefgh\r\n", false},
+                      BreakCase{"NeverInsideAUtf8Character", "ab\xc3\xa9\xc3\xa9", 3, 100,
+                                "ab\xc3\xa9\n\xc3\xa9", true},
+                      BreakCase{"AddedLineEndsStayWithinTheLargest", "abcdefghij", 4, 8, "abcd\nefg", true},
+                      BreakCase{"EmptyText", "", 4, 100, "", false}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.Name); });
+
+} // namespace

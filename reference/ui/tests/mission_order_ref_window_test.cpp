@@ -175,6 +175,25 @@ private slots:
         QCOMPARE(p.state.MissionOrderRefOpen, kFalse);
     }
 
+    void aLineTooLongToLayOutIsShownBrokenAndReported() {
+        Program p;
+        const QByteArray line(3000, 'x');
+        p.WriteFile("Short line\n" + line + "\n");
+        MissionOrderRef* window = p.OpenFromMenu();
+        QVERIFY2(window->MissionOrderText() == QString::fromLatin1("Short line\n" + line + "\n"),
+                 "the window keeps the file's text as it stands");
+        QTextDocument* document = TextBox(window)->document();
+        QCOMPARE(document->findBlockByNumber(0).text(), QString("Short line"));
+        QCOMPARE(document->findBlockByNumber(1).text(), QString(1024, 'x'));
+        QCOMPARE(document->findBlockByNumber(3).text(), QString(3000 - 2048, 'x'));
+        QTRY_VERIFY(window->findChild<QMessageBox*>("msgProblem") != nullptr);
+        auto* box = window->findChild<QMessageBox*>("msgProblem");
+        QVERIFY2(box->text().contains("MISSIONO.TXT") && box->text().contains("broken"),
+                 qPrintable("the message names the file and says its long lines are broken: " + box->text()));
+        box->close();
+        window->close();
+    }
+
     void showsTheReferenceThatShipsWithTheProgram() {
         Program p;
         QFile shipped(SHIPPED_MISSION_ORDERS);
