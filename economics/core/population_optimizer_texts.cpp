@@ -5,6 +5,8 @@
 
 namespace sky {
 
-std::string DeathRateText(int16_t climateDeathRate) { return P(climateDeathRate) + "%"; }
+std::string DeathRateText(int16_t climateDeathRate) {
+    return P(climateDeathRate) + "%";
+}
 
 } // namespace sky

@@ -149,8 +149,11 @@ void PopOp::BuildControls() {
         const char* Temperatures;
         const char* Climate;
     };
-    const Band bands[] = {{"85-100", "Desert"}, {"65-84", "Tropical"}, {"40-64", "Warm"},
-                          {"15-39", "Cool"},    {"0-14", "Arctic"}};
+    const Band bands[] = {{"85-100", "Desert"},
+                          {"65-84", "Tropical"},
+                          {"40-64", "Warm"},
+                          {"15-39", "Cool"},
+                          {"0-14", "Arctic"}};
     for (int row = 0; row < 5; ++row) {
         const QString temperatureName = QString("Label%1").arg(2 + row);
         const QString climateName = QString("Label%1").arg(8 + row);

@@ -41,7 +41,8 @@ MissionOrderFile ReadMissionOrderFile(const std::string& path, std::size_t large
     // Binary mode: the text is shown exactly as the file holds it, whatever its line ends.
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Failure("The mission order reference " + path + " cannot be opened: " + std::strerror(errno) + ".");
+        return Failure("The mission order reference " + path + " cannot be opened: " + std::strerror(errno) +
+                       ".");
     }
     const std::uintmax_t length = fs::file_size(path, error);
     if (error) {

@@ -24,8 +24,8 @@ constexpr const char* kTitle = "Mission Order Reference";
 
 MissionOrderRef::MissionOrderRef(SharedState& state, QWidget* parent)
     // A fixed frame without minimise and maximise buttons.
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state) {
     setObjectName("MissionOrderRef");
     setWindowTitle(kTitle);
@@ -73,10 +73,11 @@ void MissionOrderRef::LoadMissionOrderText() {
         } else {
             missionOrderText_ = FromNative(file.Text);
             if (file.Cut) {
-                problem = QString("The mission order reference %1 is larger than %2 MB; only its beginning is "
-                                  "shown.")
-                              .arg(path)
-                              .arg(reference::kLargestMissionOrderText / (1024 * 1024));
+                problem =
+                    QString("The mission order reference %1 is larger than %2 MB; only its beginning is "
+                            "shown.")
+                        .arg(path)
+                        .arg(reference::kLargestMissionOrderText / (1024 * 1024));
             }
             shown = reference::BreakLongLines(file.Text);
             if (shown.LinesBroken) {

@@ -39,11 +39,21 @@ struct Program {
     }
 };
 
-QScrollBar* OddsBar(QWidget* window) { return window->findChild<QScrollBar*>("vsbMineOdds"); }
-QScrollBar* DistanceBar(QWidget* window) { return window->findChild<QScrollBar*>("vsbLYTravelled"); }
-QLineEdit* Distance(QWidget* window) { return window->findChild<QLineEdit*>("txtLYTravelled"); }
-QString Odds(QWidget* window) { return window->findChild<QLabel*>("lblMineOdds")->text(); }
-QString TripHit(QWidget* window) { return window->findChild<QLabel*>("lblTripHit")->text(); }
+QScrollBar* OddsBar(QWidget* window) {
+    return window->findChild<QScrollBar*>("vsbMineOdds");
+}
+QScrollBar* DistanceBar(QWidget* window) {
+    return window->findChild<QScrollBar*>("vsbLYTravelled");
+}
+QLineEdit* Distance(QWidget* window) {
+    return window->findChild<QLineEdit*>("txtLYTravelled");
+}
+QString Odds(QWidget* window) {
+    return window->findChild<QLabel*>("lblMineOdds")->text();
+}
+QString TripHit(QWidget* window) {
+    return window->findChild<QLabel*>("lblTripHit")->text();
+}
 
 void TypeDistance(QWidget* window, const QString& text) {
     testing::ReplaceText(Distance(window), text);
@@ -73,8 +83,9 @@ private slots:
         for (const char* name : {"Label1", "Label2", "Label3"}) {
             captions << window->findChild<QLabel*>(name)->text();
         }
-        QCOMPARE(captions, (QStringList{"Mine Hit Odds per LY:", "Light Years Travelled:",
-                                        "Trip Mine Hit Probability:"}));
+        QCOMPARE(
+            captions,
+            (QStringList{"Mine Hit Odds per LY:", "Light Years Travelled:", "Trip Mine Hit Probability:"}));
         QVERIFY(testing::ShowAndActivate(window));
         QVERIFY2(QApplication::focusWidget() == OddsBar(window), "the arrow keys work on the odds at once");
     }
@@ -95,13 +106,20 @@ private slots:
         QTest::addColumn<int>("tenths");
         QTest::addColumn<QString>("odds");
         QTest::addColumn<QString>("tripHit");
-        QTest::newRow("0.1%") << 1 << "0.1%" << "7.78%";
-        QTest::newRow("0.5%") << 5 << "0.5%" << "33.37%";
-        QTest::newRow("1.5%") << 15 << "1.5%" << "70.60%";
-        QTest::newRow("2.5%") << 25 << "2.5%" << "87.14%";
-        QTest::newRow("10%") << 100 << "10.0%" << "99.98%";
-        QTest::newRow("certain") << 1000 << "100.0%" << "100.00%";
-        QTest::newRow("none") << 0 << "0.0%" << "0.00%";
+        QTest::newRow("0.1%") << 1 << "0.1%"
+                              << "7.78%";
+        QTest::newRow("0.5%") << 5 << "0.5%"
+                              << "33.37%";
+        QTest::newRow("1.5%") << 15 << "1.5%"
+                              << "70.60%";
+        QTest::newRow("2.5%") << 25 << "2.5%"
+                              << "87.14%";
+        QTest::newRow("10%") << 100 << "10.0%"
+                             << "99.98%";
+        QTest::newRow("certain") << 1000 << "100.0%"
+                                 << "100.00%";
+        QTest::newRow("none") << 0 << "0.0%"
+                              << "0.00%";
     }
     void oddsOverEightyOneLightYears() {
         QFETCH(int, tenths);
@@ -120,14 +138,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tripHit");
-        QTest::newRow("not a number becomes 0") << "abc" << "0" << "0.00%";
-        QTest::newRow("empty becomes 0") << "" << "0" << "0.00%";
-        QTest::newRow("above 162 becomes 162") << "200" << "162" << "80.37%";
-        QTest::newRow("below 0 becomes 0") << "-3" << "0" << "0.00%";
-        QTest::newRow("80.5 rounds to even 80") << "80.5" << "80" << "55.25%";
-        QTest::newRow("81.5 rounds to even 82") << "81.5" << "82" << "56.14%";
-        QTest::newRow("ten light years") << "10" << "10" << "9.56%";
-        QTest::newRow("one light year") << "1" << "1" << "1.00%";
+        QTest::newRow("not a number becomes 0") << "abc"
+                                                << "0"
+                                                << "0.00%";
+        QTest::newRow("empty becomes 0") << ""
+                                         << "0"
+                                         << "0.00%";
+        QTest::newRow("above 162 becomes 162") << "200"
+                                               << "162"
+                                               << "80.37%";
+        QTest::newRow("below 0 becomes 0") << "-3"
+                                           << "0"
+                                           << "0.00%";
+        QTest::newRow("80.5 rounds to even 80") << "80.5"
+                                                << "80"
+                                                << "55.25%";
+        QTest::newRow("81.5 rounds to even 82") << "81.5"
+                                                << "82"
+                                                << "56.14%";
+        QTest::newRow("ten light years") << "10"
+                                         << "10"
+                                         << "9.56%";
+        QTest::newRow("one light year") << "1"
+                                        << "1"
+                                        << "1.00%";
     }
     void leavingTheDistanceCorrectsAndRecalculates() {
         QFETCH(QString, typed);
@@ -215,7 +249,8 @@ private slots:
         QVERIFY2(qAbs(again->frameGeometry().center().x() - screen.center().x()) <= 2 &&
                      qAbs(again->frameGeometry().center().y() - screen.center().y()) <= 2,
                  "the calculator opens in the middle of the screen");
-        QVERIFY(!OddsBar(again)->accessibleName().isEmpty() && !DistanceBar(again)->accessibleName().isEmpty());
+        QVERIFY(!OddsBar(again)->accessibleName().isEmpty() &&
+                !DistanceBar(again)->accessibleName().isEmpty());
         p.main->show();
         p.main->close();
         QCOMPARE(p.state.MineHitOpen, kFalse);

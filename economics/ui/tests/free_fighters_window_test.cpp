@@ -39,8 +39,12 @@ struct Program {
     }
 };
 
-QLineEdit* Cargo(QWidget* window) { return window->findChild<QLineEdit*>("txtCargo"); }
-QScrollBar* CargoBar(QWidget* window) { return window->findChild<QScrollBar*>("vsbCargo"); }
+QLineEdit* Cargo(QWidget* window) {
+    return window->findChild<QLineEdit*>("txtCargo");
+}
+QScrollBar* CargoBar(QWidget* window) {
+    return window->findChild<QScrollBar*>("vsbCargo");
+}
 
 // The three results as the window shows them: Tritanium, Molybdenum, supplies.
 QStringList Costs(QWidget* window) {
@@ -72,8 +76,8 @@ private slots:
         QCOMPARE(CargoBar(window)->maximum(), 999);
         QCOMPARE(CargoBar(window)->minimum(), 0);
         QCOMPARE(Costs(window), (QStringList{"120", "80", "200"}));
-        const QStringList captions{"Free Cargo Space:", "Tritanium:", "Molybdenum:", "Supplies:",
-                                   "(All values listed in Kilotons)"};
+        const QStringList captions{
+            "Free Cargo Space:", "Tritanium:", "Molybdenum:", "Supplies:", "(All values listed in Kilotons)"};
         QStringList shown;
         for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label1"}) {
             shown << window->findChild<QLabel*>(name)->text();
@@ -87,16 +91,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("costs");
-        QTest::newRow("above 999 becomes 999") << "1500" << "999" << QStringList{"297", "198", "495"};
-        QTest::newRow("below 0 becomes 0") << "-5" << "0" << QStringList{"0", "0", "0"};
-        QTest::newRow("not a number becomes 400") << "abc" << "400" << QStringList{"120", "80", "200"};
-        QTest::newRow("empty becomes 400") << "" << "400" << QStringList{"120", "80", "200"};
-        QTest::newRow("12.5 rounds to even 12") << "12.5" << "12" << QStringList{"3", "2", "5"};
-        QTest::newRow("13.5 rounds to even 14") << "13.5" << "14" << QStringList{"3", "2", "5"};
-        QTest::newRow("a part fighter does not count") << "409" << "409" << QStringList{"120", "80", "200"};
-        QTest::newRow("under ten kilotons holds none") << "9" << "9" << QStringList{"0", "0", "0"};
-        QTest::newRow("ten kilotons hold one") << "10" << "10" << QStringList{"3", "2", "5"};
-        QTest::newRow("grouped digits are a number") << "0,750" << "750" << QStringList{"225", "150", "375"};
+        QTest::newRow("above 999 becomes 999") << "1500"
+                                               << "999" << QStringList{"297", "198", "495"};
+        QTest::newRow("below 0 becomes 0") << "-5"
+                                           << "0" << QStringList{"0", "0", "0"};
+        QTest::newRow("not a number becomes 400") << "abc"
+                                                  << "400" << QStringList{"120", "80", "200"};
+        QTest::newRow("empty becomes 400") << ""
+                                           << "400" << QStringList{"120", "80", "200"};
+        QTest::newRow("12.5 rounds to even 12") << "12.5"
+                                                << "12" << QStringList{"3", "2", "5"};
+        QTest::newRow("13.5 rounds to even 14") << "13.5"
+                                                << "14" << QStringList{"3", "2", "5"};
+        QTest::newRow("a part fighter does not count") << "409"
+                                                       << "409" << QStringList{"120", "80", "200"};
+        QTest::newRow("under ten kilotons holds none") << "9"
+                                                       << "9" << QStringList{"0", "0", "0"};
+        QTest::newRow("ten kilotons hold one") << "10"
+                                               << "10" << QStringList{"3", "2", "5"};
+        QTest::newRow("grouped digits are a number") << "0,750"
+                                                     << "750" << QStringList{"225", "150", "375"};
     }
     void leavingTheCargoBoxCorrectsAndRecalculates() {
         QFETCH(QString, typed);

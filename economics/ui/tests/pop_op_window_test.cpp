@@ -52,8 +52,7 @@ struct Program {
     bool RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
 };
 
-template <typename T>
-T* Child(QWidget* window, const char* name) {
+template <typename T> T* Child(QWidget* window, const char* name) {
     T* child = window->findChild<T*>(name);
     if (child == nullptr) {
         qFatal("the window has no control %s", name);
@@ -61,7 +60,9 @@ T* Child(QWidget* window, const char* name) {
     return child;
 }
 
-QString Shown(QWidget* window, const char* label) { return Child<QLabel>(window, label)->text(); }
+QString Shown(QWidget* window, const char* label) {
+    return Child<QLabel>(window, label)->text();
+}
 
 // Picks the race in the optimizer's list with the keyboard, as a player would.
 void ChooseRace(QWidget* window, int race) {
@@ -151,23 +152,40 @@ private slots:
         QTest::addColumn<int>("deathRate");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("maxClans");
-        QTest::newRow("cold edge at 1%") << 0 << 1 << "14" << "30";
-        QTest::newRow("temperate from 15") << 0 << 1 << "15" << "45,399";
-        QTest::newRow("temperate up to 84") << 0 << 1 << "84" << "48,176";
-        QTest::newRow("hot from 85") << 0 << 1 << "85" << "30";
-        QTest::newRow("hottest") << 0 << 1 << "100" << "0";
-        QTest::newRow("Fascists keep 60 hot") << 4 << 1 << "100" << "60";
-        QTest::newRow("Robots keep 60 hot") << 9 << 1 << "100" << "60";
-        QTest::newRow("Rebels keep 60 hot") << 10 << 1 << "100" << "60";
-        QTest::newRow("Rebels keep 90000 cold") << 10 << 1 << "0" << "90,000";
-        QTest::newRow("no floor without a death rate") << 10 << 0 << "0" << "0";
-        QTest::newRow("Crystal People by temperature") << 7 << 50 << "30" << "30,000";
-        QTest::newRow("Crystal People at 100") << 7 << 1 << "100" << "100,000";
-        QTest::newRow("tie 2.5 to even") << 0 << 2 << "2" << "2";
-        QTest::newRow("tie 1.5 to even") << 0 << 2 << "1" << "2";
-        QTest::newRow("tie 9.5 to even") << 0 << 2 << "90" << "10";
-        QTest::newRow("tie 8.5 to even") << 0 << 2 << "91" << "8";
-        QTest::newRow("negative capacity") << 0 << 100 << "0" << "-1";
+        QTest::newRow("cold edge at 1%") << 0 << 1 << "14"
+                                         << "30";
+        QTest::newRow("temperate from 15") << 0 << 1 << "15"
+                                           << "45,399";
+        QTest::newRow("temperate up to 84") << 0 << 1 << "84"
+                                            << "48,176";
+        QTest::newRow("hot from 85") << 0 << 1 << "85"
+                                     << "30";
+        QTest::newRow("hottest") << 0 << 1 << "100"
+                                 << "0";
+        QTest::newRow("Fascists keep 60 hot") << 4 << 1 << "100"
+                                              << "60";
+        QTest::newRow("Robots keep 60 hot") << 9 << 1 << "100"
+                                            << "60";
+        QTest::newRow("Rebels keep 60 hot") << 10 << 1 << "100"
+                                            << "60";
+        QTest::newRow("Rebels keep 90000 cold") << 10 << 1 << "0"
+                                                << "90,000";
+        QTest::newRow("no floor without a death rate") << 10 << 0 << "0"
+                                                       << "0";
+        QTest::newRow("Crystal People by temperature") << 7 << 50 << "30"
+                                                       << "30,000";
+        QTest::newRow("Crystal People at 100") << 7 << 1 << "100"
+                                               << "100,000";
+        QTest::newRow("tie 2.5 to even") << 0 << 2 << "2"
+                                         << "2";
+        QTest::newRow("tie 1.5 to even") << 0 << 2 << "1"
+                                         << "2";
+        QTest::newRow("tie 9.5 to even") << 0 << 2 << "90"
+                                         << "10";
+        QTest::newRow("tie 8.5 to even") << 0 << 2 << "91"
+                                         << "8";
+        QTest::newRow("negative capacity") << 0 << 100 << "0"
+                                           << "-1";
     }
     void recomputesForTemperatureDeathRateAndRace() {
         QFETCH(int, race);
@@ -210,13 +228,20 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("temperature");
         QTest::addColumn<QString>("maxClans");
-        QTest::newRow("not a number becomes 50") << "abc" << "50" << 50 << "100,000";
-        QTest::newRow("empty becomes 50") << "" << "50" << 50 << "100,000";
-        QTest::newRow("above 100 becomes 100") << "150" << "100" << 100 << "0";
-        QTest::newRow("below 0 becomes 0") << "-5" << "0" << 0 << "2";
-        QTest::newRow("12.5 rounds to even 12") << "12.5" << "12" << 12 << "26";
-        QTest::newRow("13.5 rounds to even 14") << "13.5" << "14" << 14 << "30";
-        QTest::newRow("grouped digits are a number") << "0,070" << "70" << 70 << "80,902";
+        QTest::newRow("not a number becomes 50") << "abc"
+                                                 << "50" << 50 << "100,000";
+        QTest::newRow("empty becomes 50") << ""
+                                          << "50" << 50 << "100,000";
+        QTest::newRow("above 100 becomes 100") << "150"
+                                               << "100" << 100 << "0";
+        QTest::newRow("below 0 becomes 0") << "-5"
+                                           << "0" << 0 << "2";
+        QTest::newRow("12.5 rounds to even 12") << "12.5"
+                                                << "12" << 12 << "26";
+        QTest::newRow("13.5 rounds to even 14") << "13.5"
+                                                << "14" << 14 << "30";
+        QTest::newRow("grouped digits are a number") << "0,070"
+                                                     << "70" << 70 << "80,902";
     }
     void leavingTheTemperatureCorrectsAndCommitsIt() {
         QFETCH(QString, typed);
@@ -362,8 +387,10 @@ private slots:
         QVERIFY2(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 2 &&
                      qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 2,
                  "the optimizer opens in the middle of the screen");
-        for (const char* name : {"chkClimateLimitsPop", "vsbCDR", "cmbRaces", "txtTemp", "vsbTemp", "MaxClans"}) {
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name));
+        for (const char* name :
+             {"chkClimateLimitsPop", "vsbCDR", "cmbRaces", "txtTemp", "vsbTemp", "MaxClans"}) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name));
             QVERIFY2(accessible != nullptr && !accessible->text(QAccessible::Name).isEmpty(),
                      qPrintable(QString("a screen reader must be able to name %1").arg(name)));
         }

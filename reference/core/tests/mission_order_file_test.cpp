@@ -20,9 +20,8 @@ namespace {
 class MissionOrderFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("skyvellum_missiono_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("skyvellum_missiono_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -43,7 +42,9 @@ struct ExactCase {
     std::string Bytes;
 };
 
-void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ExactCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class MissionOrderExactTest : public MissionOrderFileTest, public ::testing::WithParamInterface<ExactCase> {};
 
@@ -129,7 +130,9 @@ struct BreakCase {
     bool Broken;
 };
 
-void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BreakLongLinesTest : public ::testing::TestWithParam<BreakCase> {};
 
@@ -141,14 +144,14 @@ TEST_P(BreakLongLinesTest, BreaksOnlyLinesBeyondTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BreakLongLinesTest,
-    ::testing::Values(BreakCase{"ShortLinesUnchanged", "Tow\nIntercept\r\nKill", 9, 100, "Tow\nIntercept\r\nKill", false},
-                      BreakCase{"LineOfExactlyTheLimit", "abcd\nefgh", 4, 100, "abcd\nefgh", false},
-                      BreakCase{"LongLineBrokenIntoPieces", "abcdefghij\nxy", 4, 100, "abcd\nefgh\nij\nxy", true},
-                      BreakCase{"DosLineEndsCountAsEnds", "abcd\r\nefgh\r\n", 4, 100, "abcd\r\nefgh\r\n", false},
-                      BreakCase{"NeverInsideAUtf8Character", "ab\xc3\xa9\xc3\xa9", 3, 100,
-                                "ab\xc3\xa9\n\xc3\xa9", true},
-                      BreakCase{"AddedLineEndsStayWithinTheLargest", "abcdefghij", 4, 8, "abcd\nefg", true},
-                      BreakCase{"EmptyText", "", 4, 100, "", false}),
+    ::testing::Values(
+        BreakCase{"ShortLinesUnchanged", "Tow\nIntercept\r\nKill", 9, 100, "Tow\nIntercept\r\nKill", false},
+        BreakCase{"LineOfExactlyTheLimit", "abcd\nefgh", 4, 100, "abcd\nefgh", false},
+        BreakCase{"LongLineBrokenIntoPieces", "abcdefghij\nxy", 4, 100, "abcd\nefgh\nij\nxy", true},
+        BreakCase{"DosLineEndsCountAsEnds", "abcd\r\nefgh\r\n", 4, 100, "abcd\r\nefgh\r\n", false},
+        BreakCase{"NeverInsideAUtf8Character", "ab\xc3\xa9\xc3\xa9", 3, 100, "ab\xc3\xa9\n\xc3\xa9", true},
+        BreakCase{"AddedLineEndsStayWithinTheLargest", "abcdefghij", 4, 8, "abcd\nefg", true},
+        BreakCase{"EmptyText", "", 4, 100, "", false}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
@@ -46,14 +46,17 @@ struct Program {
     }
 };
 
-QPlainTextEdit* TextBox(QWidget* window) { return window->findChild<QPlainTextEdit*>("txtMissionOrderRef"); }
+QPlainTextEdit* TextBox(QWidget* window) {
+    return window->findChild<QPlainTextEdit*>("txtMissionOrderRef");
+}
 
 QString LongReference() {
     QString text;
     for (int i = 1; i <= 200; ++i) {
-        text += QString("Mission line %1: the ship does what its order says, and this sentence is long enough "
-                        "to run past the right-hand edge of the viewer so that it has to wrap.\n")
-                    .arg(i);
+        text +=
+            QString("Mission line %1: the ship does what its order says, and this sentence is long enough "
+                    "to run past the right-hand edge of the viewer so that it has to wrap.\n")
+                .arg(i);
     }
     return text;
 }
@@ -65,10 +68,12 @@ class MissionOrderRefWindowTest : public QObject {
 private slots:
     void showsTheFileExactly_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("lines with a final line end") << QByteArray("1. Exploration\n2. Mine Sweep\n\n3. Lay Mines\n");
+        QTest::newRow("lines with a final line end")
+            << QByteArray("1. Exploration\n2. Mine Sweep\n\n3. Lay Mines\n");
         QTest::newRow("no final line end") << QByteArray("4. Kill");
         QTest::newRow("blanks and tabs kept") << QByteArray("  Needs:\tbeams   or fighters  \n");
-        QTest::newRow("accented letters") << QByteArray("Hisssss! \xc3\xa9t\xc3\xa9 \xe2\x80\x94 happiness\n");
+        QTest::newRow("accented letters")
+            << QByteArray("Hisssss! \xc3\xa9t\xc3\xa9 \xe2\x80\x94 happiness\n");
     }
     void showsTheFileExactly() {
         QFETCH(QByteArray, bytes);
@@ -168,8 +173,10 @@ private slots:
         QVERIFY(TextBox(window)->toPlainText().isEmpty());
         QTRY_VERIFY(window->findChild<QMessageBox*>("msgProblem") != nullptr);
         auto* box = window->findChild<QMessageBox*>("msgProblem");
-        QVERIFY2(box->text().contains("MISSIONO.TXT"), qPrintable("the message names the file: " + box->text()));
-        QVERIFY2(box->text().contains(p.startDir.path()), qPrintable("it says where it looked: " + box->text()));
+        QVERIFY2(box->text().contains("MISSIONO.TXT"),
+                 qPrintable("the message names the file: " + box->text()));
+        QVERIFY2(box->text().contains(p.startDir.path()),
+                 qPrintable("it says where it looked: " + box->text()));
         box->close();
         window->close();
         QCOMPARE(p.state.MissionOrderRefOpen, kFalse);
@@ -203,10 +210,10 @@ private slots:
         MissionOrderRef* window = p.OpenFromMenu();
         const QString shown = TextBox(window)->toPlainText();
         QCOMPARE(shown, QString::fromUtf8(bytes));
-        for (const char* mission : {"EXPLORATION", "MINE SWEEP", "LAY MINES", "KILL", "SENSOR SWEEP",
-                                    "LAND AND DISASSEMBLE", "TOW", "INTERCEPT", "SUPER REFIT", "HISSSSSS",
-                                    "PILLAGE", "ROB SHIP", "SELF REPAIR", "CLOAK", "BEAM UP FUEL",
-                                    "BEAM UP SUPPLIES", "BEAM UP MULTIPLE", "Terraforming", "Gravitonic"}) {
+        for (const char* mission :
+             {"EXPLORATION", "MINE SWEEP", "LAY MINES", "KILL", "SENSOR SWEEP", "LAND AND DISASSEMBLE", "TOW",
+              "INTERCEPT", "SUPER REFIT", "HISSSSSS", "PILLAGE", "ROB SHIP", "SELF REPAIR", "CLOAK",
+              "BEAM UP FUEL", "BEAM UP SUPPLIES", "BEAM UP MULTIPLE", "Terraforming", "Gravitonic"}) {
             QVERIFY2(shown.contains(mission), mission);
         }
         window->close();
