@@ -11,31 +11,16 @@
 #include "combat/ui/attack_defence_values_window.h"
 #include "combat/ui/defence_sim_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 #include "shell/ui/window_registry.h"
 
 namespace sky::testing {
 
-struct CombatProgram {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct CombatProgram : TestProgram {
     CombatProgram() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::DefenceSim, [this] { return new DefenceSim(state, *main); });
         windows.Register(ToolWindow::AttackDefenceValues, [this] { return new AttackDefenceValues(state); });
     }
-
-    ~CombatProgram() {
-        for (ToolWindow id : {ToolWindow::DefenceSim, ToolWindow::AttackDefenceValues}) {
-            windows.Unload(id);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete main;
-    }
-
-    bool RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
 };
 
 // Gives `box` the focus as a click would, replaces its text by typing, and leaves it with Tab.

@@ -11,32 +11,19 @@
 
 #include "combat/ui/mine_hit_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 #include "shell/ui/tests/window_test_support.h"
 
 using namespace sky;
 
 namespace {
 
-struct Program {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct Program : testing::TestProgram {
     Program() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::MineHit, [this] { return new MineHit(state); });
     }
-    ~Program() {
-        windows.Unload(ToolWindow::MineHit);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete main;
-    }
 
-    MineHit* Open() {
-        main->findChild<QAction*>("mnuMineHitProbabilityCalculator")->trigger();
-        return qobject_cast<MineHit*>(windows.Loaded(ToolWindow::MineHit));
-    }
+    MineHit* Open() { return OpenFromMenu<MineHit>("mnuMineHitProbabilityCalculator", ToolWindow::MineHit); }
 };
 
 QScrollBar* OddsBar(QWidget* window) {

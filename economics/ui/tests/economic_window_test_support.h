@@ -15,17 +15,12 @@
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 
 namespace sky::testing {
 
-struct Program {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct Program : TestProgram {
     Program() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::EconomicSim, [this] { return new EconomicSim(state, windows, *main); });
         windows.Register(ToolWindow::PlanetList, [this] {
             QWidget* owner = windows.Loaded(ToolWindow::EconomicSim);
@@ -33,12 +28,6 @@ struct Program {
         });
         windows.Register(ToolWindow::DefaultDir, [this] { return new DefaultDir(state, windows); });
         windows.Register(ToolWindow::Browser, [this] { return new Browser(state, windows); });
-    }
-    ~Program() {
-        // The main window's closing sweep closes every window still open.
-        main->close();
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     EconomicSim* Simulator() { return qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim)); }

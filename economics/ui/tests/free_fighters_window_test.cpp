@@ -11,32 +11,19 @@
 
 #include "economics/ui/free_fighters_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 #include "shell/ui/tests/window_test_support.h"
 
 using namespace sky;
 
 namespace {
 
-struct Program {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct Program : testing::TestProgram {
     Program() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::FreeFighters, [this] { return new FreeFighters(state); });
     }
-    ~Program() {
-        windows.Unload(ToolWindow::FreeFighters);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete main;
-    }
 
-    FreeFighters* Open() {
-        main->findChild<QAction*>("mnuFreeFighterProduction")->trigger();
-        return qobject_cast<FreeFighters*>(windows.Loaded(ToolWindow::FreeFighters));
-    }
+    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", ToolWindow::FreeFighters); }
 };
 
 QLineEdit* Cargo(QWidget* window) {

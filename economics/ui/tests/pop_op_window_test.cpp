@@ -17,39 +17,20 @@
 #include "economics/ui/economic_sim_window.h"
 #include "economics/ui/pop_op_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 #include "shell/ui/tests/window_test_support.h"
 
 using namespace sky;
 
 namespace {
 
-struct Program {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct Program : testing::TestProgram {
     Program() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::PopOp, [this] { return new PopOp(state, *main); });
         windows.Register(ToolWindow::EconomicSim, [this] { return new EconomicSim(state, windows, *main); });
     }
-    ~Program() {
-        for (ToolWindow id : {ToolWindow::PopOp, ToolWindow::EconomicSim}) {
-            windows.Unload(id);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete main;
-    }
 
-    void PlayRace(int race) { main->findChild<QAction*>(QString("mnuRaceName(%1)").arg(race))->trigger(); }
-
-    PopOp* Open() {
-        main->findChild<QAction*>("mnuOptimizePopulation")->trigger();
-        return qobject_cast<PopOp*>(windows.Loaded(ToolWindow::PopOp));
-    }
-
-    bool RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
+    PopOp* Open() { return OpenFromMenu<PopOp>("mnuOptimizePopulation", ToolWindow::PopOp); }
 };
 
 template <typename T> T* Child(QWidget* window, const char* name) {

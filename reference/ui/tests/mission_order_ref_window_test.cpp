@@ -14,23 +14,17 @@
 
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/test_program.h"
 #include "shell/ui/tests/window_test_support.h"
 
 using namespace sky;
 
 namespace {
 
-struct Program {
-    QTemporaryDir startDir;
-    SharedState state;
-    WindowRegistry windows{state};
-    Main* main = nullptr;
-
+struct Program : testing::TestProgram {
     Program() {
-        main = new Main(state, windows, startDir.path());
         windows.Register(ToolWindow::MissionOrderRef, [this] { return new MissionOrderRef(state); });
     }
-    ~Program() { delete main; }
 
     QString FilePath() const { return QDir(startDir.path()).filePath("MISSIONO.TXT"); }
 
@@ -40,9 +34,8 @@ struct Program {
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    MissionOrderRef* OpenFromMenu() {
-        main->findChild<QAction*>("mnuMissionOrderReference")->trigger();
-        return qobject_cast<MissionOrderRef*>(windows.Loaded(ToolWindow::MissionOrderRef));
+    MissionOrderRef* Open() {
+        return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", ToolWindow::MissionOrderRef);
     }
 };
 
@@ -79,7 +72,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         Program p;
         p.WriteFile(bytes);
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY2(window != nullptr, "the Help menu item must open the mission order reference");
         QCOMPARE(window->windowTitle(), QString("Mission Order Reference"));
         QCOMPARE(p.state.MissionOrderRefOpen, kTrue);
@@ -93,7 +86,7 @@ private slots:
     void keepsDosLineEndsInItsText() {
         Program p;
         p.WriteFile("Tow\r\nIntercept\r\n");
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QCOMPARE(window->MissionOrderText(), QString("Tow\r\nIntercept\r\n"));
         QCOMPARE(TextBox(window)->document()->blockCount(), 3);
         QCOMPARE(TextBox(window)->document()->findBlockByNumber(1).text(), QString("Intercept"));
@@ -103,7 +96,7 @@ private slots:
     void emptyFileGivesAnEmptyTextBox() {
         Program p;
         p.WriteFile(QByteArray());
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY(window != nullptr);
         QVERIFY2(TextBox(window)->toPlainText().isEmpty(), "an empty file shows an empty text box");
         QTest::qWait(20);
@@ -114,7 +107,7 @@ private slots:
     void typingChangesNothingButTheTextCanBeSelectedAndCopied() {
         Program p;
         p.WriteFile("5. Sensor Sweep\n");
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY(testing::ShowAndActivate(window));
         QPlainTextEdit* box = TextBox(window);
         QCOMPARE(QApplication::focusWidget(), box);
@@ -131,7 +124,7 @@ private slots:
     void longTextWrapsAndScrollsVertically() {
         Program p;
         p.WriteFile(LongReference().toUtf8());
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY(testing::ShowAndActivate(window));
         QPlainTextEdit* box = TextBox(window);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -149,17 +142,17 @@ private slots:
     void fileIsReadAnewAtEachOpeningOnly() {
         Program p;
         p.WriteFile("Old text\n");
-        MissionOrderRef* first = p.OpenFromMenu();
+        MissionOrderRef* first = p.Open();
         QCOMPARE(TextBox(first)->toPlainText(), QString("Old text\n"));
 
         // Choosing the item while the window is open shows the window as it is.
         p.WriteFile("Edited text\n");
-        QCOMPARE(p.OpenFromMenu(), first);
+        QCOMPARE(p.Open(), first);
         QCOMPARE(TextBox(first)->toPlainText(), QString("Old text\n"));
 
         first->close();
         QCOMPARE(p.state.MissionOrderRefOpen, kFalse);
-        MissionOrderRef* second = p.OpenFromMenu();
+        MissionOrderRef* second = p.Open();
         QVERIFY(second != nullptr);
         QCOMPARE(TextBox(second)->toPlainText(), QString("Edited text\n"));
         second->close();
@@ -167,7 +160,7 @@ private slots:
 
     void missingFileIsReportedByNameAndTheWindowOpensEmpty() {
         Program p;
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY2(window != nullptr && window->isVisible(), "the window opens even without its file");
         QCOMPARE(p.state.MissionOrderRefOpen, kTrue);
         QVERIFY(TextBox(window)->toPlainText().isEmpty());
@@ -186,7 +179,7 @@ private slots:
         Program p;
         const QByteArray line(3000, 'x');
         p.WriteFile("Short line\n" + line + "\n");
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY2(window->MissionOrderText() == QString::fromLatin1("Short line\n" + line + "\n"),
                  "the window keeps the file's text as it stands");
         QTextDocument* document = TextBox(window)->document();
@@ -207,7 +200,7 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QByteArray bytes = shipped.readAll();
         p.WriteFile(bytes);
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         const QString shown = TextBox(window)->toPlainText();
         QCOMPARE(shown, QString::fromUtf8(bytes));
         for (const char* mission :
@@ -222,7 +215,7 @@ private slots:
     void isCentredWithAFixedFrameAndClosesWithTheMainWindow() {
         Program p;
         p.WriteFile("Exploration\n");
-        MissionOrderRef* window = p.OpenFromMenu();
+        MissionOrderRef* window = p.Open();
         QVERIFY(window->minimumSize() == window->maximumSize());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

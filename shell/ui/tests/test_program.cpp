@@ -1,0 +1,21 @@
+// See test_program.h.
+#include "test_program.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace sky::testing {
+
+TestProgram::TestProgram() { main = new Main(state, windows, startDir.path()); }
+
+TestProgram::~TestProgram() {
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main;
+}
+
+void TestProgram::PlayRace(int race) { main->findChild<QAction*>(QString("mnuRaceName(%1)").arg(race))->trigger(); }
+
+bool TestProgram::RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
+
+} // namespace sky::testing
