@@ -14,11 +14,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_BUILD_DIR ?= build-fuzz
 ASAN_BUILD_DIR ?= build-asan
 
-# Every sanitizer report ends the process with an error; leaks that Qt's own libraries keep until exit are
-# listed in the suppressions file, and only those.
+# Every sanitizer report, leaks included, ends the process with an error. The build needs them too: test
+# discovery runs the test programs.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: run test deps configure build clean bench sanitize fuzz
 
