@@ -47,11 +47,13 @@ void BM_CalculateEconomicsWithTexts(benchmark::State& run) {
     FillNameTables(state);
     InitializeValues(state, 1);
     int16_t mines = 100;
+    // Kept from step to step, as the window keeps it: the display rewrites the texts in place.
+    ControlTexts texts;
     for (auto _ : run) {
         state.Mines = mines;
         mines = mines == 100 ? 101 : 100;
         const EconomicColours colours = CalculateEconomics(state);
-        const ControlTexts texts = DisplayValues(state, kEnglishFormat);
+        DisplayValues(state, kEnglishFormat, texts);
         benchmark::DoNotOptimize(colours);
         benchmark::DoNotOptimize(texts.data());
     }

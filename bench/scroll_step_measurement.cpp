@@ -137,6 +137,9 @@ void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, F
     Settle();
 
     EconomicState core = after;
+    // The window keeps its list of texts from one step to the next and the display rewrites it in place;
+    // the core's share is measured the same way.
+    ControlTexts coreTexts;
     const std::function<void()> measures[] = {
         [&] {
             const Clock::time_point start = Clock::now();
@@ -162,10 +165,10 @@ void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, F
             const Clock::time_point start = Clock::now();
             core.Mines = after.Mines;
             const EconomicColours colours = CalculateEconomics(core);
-            const ControlTexts texts = DisplayValues(core, format);
+            DisplayValues(core, format, coreTexts);
             const double ns = NanosecondsSince(start);
             static_cast<void>(colours);
-            if (texts != afterTexts) {
+            if (coreTexts != afterTexts) {
                 figures.Problems.push_back("the core's texts differ from the window's after the step");
             }
             figures.Timings["step.core_CalculateEconomics"].push_back(ns);

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "combat/ui/apply_control_texts.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
@@ -40,7 +40,7 @@ AttackDefenceValues::AttackDefenceValues(SharedState& shared, QWidget* parent)
     shared_.AttackDefenceValuesOpen = kTrue;
     CentreOnScreen(this);
     // Each opening shows the tables as they stand now, not as they were at start-up.
-    ApplyControlTexts(this, combat::GroundCombatValueTexts(shared_));
+    ControlTextApplier(this).Apply(combat::GroundCombatValueTexts(shared_));
     for (int row = 0; row < kRows; ++row) {
         const QString race = QString::fromStdString(shared_.RaceNames[row + 1]);
         txtAttackValue_[row]->setAccessibleName(race + " attack");

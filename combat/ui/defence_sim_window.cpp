@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "combat/core/defence_texts.h"
-#include "combat/ui/apply_control_texts.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
@@ -381,7 +381,7 @@ void DefenceSim::CalculateDefence() {
 }
 
 void DefenceSim::DisplayDefenceValues() {
-    ApplyControlTexts(this, combat::DefenceDisplayTexts(state_, entry_->Format()));
+    textApplier_.Apply(combat::DefenceDisplayTexts(state_, entry_->Format()));
 }
 
 void DefenceSim::closeEvent(QCloseEvent* event) {

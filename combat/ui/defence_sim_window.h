@@ -12,6 +12,7 @@
 #include "combat/core/defence_calculation.h"
 #include "combat/core/defence_state.h"
 #include "shell/core/shared_state.h"
+#include "shell/ui/control_text_applier.h"
 #include "shell/ui/race_menu.h"
 
 class QCheckBox;
@@ -50,6 +51,7 @@ private:
     RaceMenu& raceMenu_;
     combat::DefenceState state_;
     NumericEntry* entry_ = nullptr;
+    ControlTextApplier textApplier_{this};
 
     QComboBox* cmbDefendingRace_ = nullptr;
     QLineEdit* txtDefendingClans_ = nullptr;

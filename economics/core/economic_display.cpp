@@ -1,4 +1,6 @@
-// Texts of the economic simulator; see economic_display.h.
+// Texts of the economic simulator; see economic_display.h. The texts are written into the strings of the
+// list in place: the window rewrites all of them at every step of a scroll bar, and strings that keep
+// their storage from the step before need no allocation.
 #include "economics/core/economic_display.h"
 
 #include "economics/core/climate.h"
@@ -7,89 +9,165 @@ namespace sky {
 
 namespace {
 
-std::string Percent(int64_t n) {
-    return S(n) + "%";
+constexpr size_t kTextCount = 48;
+constexpr const char* kFirstControl = "lblClimateDeathRate";
+
+// Hands out the list's texts in order, each emptied. A list filled before keeps its names; any other is
+// rebuilt, naming each entry as it is handed out.
+class TextWriter {
+public:
+    explicit TextWriter(ControlTexts& texts)
+        : texts_(texts), naming_(texts.size() != kTextCount || texts.front().first != kFirstControl ||
+                                 texts.back().first != kCaptionKey) {
+        if (naming_) {
+            texts_.clear();
+            texts_.reserve(kTextCount);
+        }
+    }
+
+    std::string& operator()(const char* control) {
+        if (naming_) {
+            texts_.emplace_back(control, std::string());
+            return texts_.back().second;
+        }
+        std::string& text = texts_[next_++].second;
+        text.clear();
+        return text;
+    }
+
+private:
+    ControlTexts& texts_;
+    bool naming_;
+    size_t next_ = 0;
+};
+
+void Percent(std::string& out, int64_t n) {
+    AppendS(out, n);
+    out.push_back('%');
 }
 
 // A percent of 0 means no people (or no capacity) and leaves its label empty.
-std::string PercentOrEmpty(int64_t n) {
-    return n == 0 ? std::string() : Percent(n);
+void PercentOrEmpty(std::string& out, int64_t n) {
+    if (n != 0) {
+        Percent(out, n);
+    }
 }
 
-std::string MineralOutput(int16_t mined, int32_t onSurface) {
-    return S(mined) + "KT + " + S(onSurface) + "KT = " + S(static_cast<int64_t>(onSurface) + mined) + "KT";
+void Money(std::string& out, int64_t n) {
+    AppendS(out, n);
+    out.append(" MC");
 }
 
-std::string MineralStats(int32_t onSurface, int32_t inGround) {
-    return "(" + S(onSurface) + "KT/" + S(inGround) + "KT )";
+void Growth(std::string& out, float percent, const NumberFormat& format) {
+    AppendFixed(out, static_cast<double>(percent), 2, format);
+    out.push_back('%');
+}
+
+void Clans(std::string& out, int32_t n, const NumberFormat& format) {
+    out.push_back('(');
+    AppendGrouped(out, n, format);
+    out.append(" clans)");
+}
+
+void Maximum(std::string& out, int64_t n) {
+    out.append("(Max=");
+    AppendS(out, n);
+    out.push_back(')');
+}
+
+void MineralOutput(std::string& out, int16_t mined, int32_t onSurface) {
+    AppendS(out, mined);
+    out.append("KT + ");
+    AppendS(out, onSurface);
+    out.append("KT = ");
+    AppendS(out, static_cast<int64_t>(onSurface) + mined);
+    out.append("KT");
+}
+
+void MineralStats(std::string& out, int32_t onSurface, int32_t inGround) {
+    out.push_back('(');
+    AppendS(out, onSurface);
+    out.append("KT/");
+    AppendS(out, inGround);
+    out.append("KT )");
 }
 
 } // namespace
 
-ControlTexts EconomicDisplayTexts(const EconomicState& s, const NumberFormat& format) {
-    const auto grouped = [&](int64_t n) { return FormatGrouped(n, format); };
-    const auto growth = [&](float percent) {
-        return FormatFixed(static_cast<double>(percent), 2, format) + "%";
-    };
-    const auto clans = [&](int32_t n) { return "(" + grouped(n) + " clans)"; };
+void WriteEconomicDisplayTexts(const EconomicState& s, const NumberFormat& format, ControlTexts& texts) {
+    TextWriter text(texts);
     // The modifier is shown as the single the game divides it into.
     const float taxModifier = static_cast<float>(s.RaceTaxModifier / 10.0);
 
-    return {
-        {"lblClimateDeathRate", Percent(s.ClimateDeathRate)},
-        {"txtTemp", P(s.Temperature)},
-        {"lblClimate", ClimateName(s.Temperature)},
-        {"txtMines", P(s.Mines)},
-        {"lblMaxMines", "(Max=" + S(s.MaxMines) + ")"},
-        {"txtFactories", P(s.Factories)},
-        {"lblMaxFactories", "(Max=" + S(s.MaxFactories) + ")"},
-        {"txtSupplies", P(s.Supplies)},
-        {"lblFuelDensity", Percent(s.NeutroniumDensity)},
-        {"lblDurDensity", Percent(s.DuraniumDensity)},
-        {"lblTriDensity", Percent(s.TritaniumDensity)},
-        {"lblMolDensity", Percent(s.MolybdenumDensity)},
-        {"txtColonistPopulation", grouped(s.ColonistPopulation)},
-        {"lblColonistPercentMaxPop", PercentOrEmpty(s.ColonistPercentOfMax)},
-        {"lblColonistMaxPopulation", grouped(s.MaxColonists)},
-        {"lblRaceTaxModifier", FormatFixed(static_cast<double>(taxModifier), 1, format)},
-        {"lblColonistTax", Percent(s.ColonistTax)},
-        {"lblColonistIncome", S(s.ColonistIncome) + " MC"},
-        {"lblColonistHappiness", P(s.ColonistHappiness)},
-        {"lblColonistAttitude", s.ColonistAttitude},
-        {"txtNativePopulation", grouped(s.NativePopulation)},
-        {"lblNativeMaxPopulation", grouped(s.MaxNatives)},
-        {"lblNativePercentMaxPop", PercentOrEmpty(s.NativePercentOfMax)},
-        {"lblNativeTax", Percent(s.NativeTax)},
-        {"lblNativeIncome", S(s.NativeIncome) + " MC"},
-        {"lblNativeHappiness", P(s.NativeHappiness)},
-        {"lblNativeAttitude", s.NativeAttitude},
-        {"lblHissEffect", P(s.HissEffect)},
-        {"lblShipsHissing", P(s.ShipsHissing)},
-        {"lblTotalIncome", S(s.TotalIncome) + " MC"},
-        {"lblNewSupplies", S(s.NewSupplies) + " KT"},
-        {"lblNewColonistHappiness", P(s.NewColonistHappiness)},
-        {"lblColonistNewAttitude", s.ColonistNewAttitude},
-        {"lblNewNativeHappiness", P(s.NewNativeHappiness)},
-        {"lblNativeNewAttitude", s.NativeNewAttitude},
-        {"lblColonistGrowth", growth(s.ColonistGrowth)},
-        {"lblColonistGrowthClans", clans(s.ColonistGrowthClans)},
-        {"lblNativeGrowth", growth(s.NativeGrowth)},
-        {"lblNativeGrowthClans", clans(s.NativeGrowthClans)},
-        {"lblNeutroniumOutput", MineralOutput(s.NeutroniumMined, s.NeutroniumOnSurface)},
-        {"lblDuraniumOutput", MineralOutput(s.DuraniumMined, s.DuraniumOnSurface)},
-        {"lblTritaniumOutput", MineralOutput(s.TritaniumMined, s.TritaniumOnSurface)},
-        {"lblMolybdenumOutput", MineralOutput(s.MolybdenumMined, s.MolybdenumOnSurface)},
-        {"lblFuelStats", MineralStats(s.NeutroniumOnSurface, s.NeutroniumInGround)},
-        {"lblDurStats", MineralStats(s.DuraniumOnSurface, s.DuraniumInGround)},
-        {"lblTriStats", MineralStats(s.TritaniumOnSurface, s.TritaniumInGround)},
-        {"lblMolStats", MineralStats(s.MolybdenumOnSurface, s.MolybdenumInGround)},
-        {kCaptionKey, "Planetary Economic Simulator - " + s.PlanetName},
-    };
+    Percent(text(kFirstControl), s.ClimateDeathRate);
+    AppendP(text("txtTemp"), s.Temperature);
+    text("lblClimate").append(ClimateBandOf(s.Temperature).Name);
+    AppendP(text("txtMines"), s.Mines);
+    Maximum(text("lblMaxMines"), s.MaxMines);
+    AppendP(text("txtFactories"), s.Factories);
+    Maximum(text("lblMaxFactories"), s.MaxFactories);
+    AppendP(text("txtSupplies"), s.Supplies);
+    Percent(text("lblFuelDensity"), s.NeutroniumDensity);
+    Percent(text("lblDurDensity"), s.DuraniumDensity);
+    Percent(text("lblTriDensity"), s.TritaniumDensity);
+    Percent(text("lblMolDensity"), s.MolybdenumDensity);
+    AppendGrouped(text("txtColonistPopulation"), s.ColonistPopulation, format);
+    PercentOrEmpty(text("lblColonistPercentMaxPop"), s.ColonistPercentOfMax);
+    AppendGrouped(text("lblColonistMaxPopulation"), s.MaxColonists, format);
+    AppendFixed(text("lblRaceTaxModifier"), static_cast<double>(taxModifier), 1, format);
+    Percent(text("lblColonistTax"), s.ColonistTax);
+    Money(text("lblColonistIncome"), s.ColonistIncome);
+    AppendP(text("lblColonistHappiness"), s.ColonistHappiness);
+    text("lblColonistAttitude").append(s.ColonistAttitude);
+    AppendGrouped(text("txtNativePopulation"), s.NativePopulation, format);
+    AppendGrouped(text("lblNativeMaxPopulation"), s.MaxNatives, format);
+    PercentOrEmpty(text("lblNativePercentMaxPop"), s.NativePercentOfMax);
+    Percent(text("lblNativeTax"), s.NativeTax);
+    Money(text("lblNativeIncome"), s.NativeIncome);
+    AppendP(text("lblNativeHappiness"), s.NativeHappiness);
+    text("lblNativeAttitude").append(s.NativeAttitude);
+    AppendP(text("lblHissEffect"), s.HissEffect);
+    AppendP(text("lblShipsHissing"), s.ShipsHissing);
+    Money(text("lblTotalIncome"), s.TotalIncome);
+    std::string& supplies = text("lblNewSupplies");
+    AppendS(supplies, s.NewSupplies);
+    supplies.append(" KT");
+    AppendP(text("lblNewColonistHappiness"), s.NewColonistHappiness);
+    text("lblColonistNewAttitude").append(s.ColonistNewAttitude);
+    AppendP(text("lblNewNativeHappiness"), s.NewNativeHappiness);
+    text("lblNativeNewAttitude").append(s.NativeNewAttitude);
+    Growth(text("lblColonistGrowth"), s.ColonistGrowth, format);
+    Clans(text("lblColonistGrowthClans"), s.ColonistGrowthClans, format);
+    Growth(text("lblNativeGrowth"), s.NativeGrowth, format);
+    Clans(text("lblNativeGrowthClans"), s.NativeGrowthClans, format);
+    MineralOutput(text("lblNeutroniumOutput"), s.NeutroniumMined, s.NeutroniumOnSurface);
+    MineralOutput(text("lblDuraniumOutput"), s.DuraniumMined, s.DuraniumOnSurface);
+    MineralOutput(text("lblTritaniumOutput"), s.TritaniumMined, s.TritaniumOnSurface);
+    MineralOutput(text("lblMolybdenumOutput"), s.MolybdenumMined, s.MolybdenumOnSurface);
+    MineralStats(text("lblFuelStats"), s.NeutroniumOnSurface, s.NeutroniumInGround);
+    MineralStats(text("lblDurStats"), s.DuraniumOnSurface, s.DuraniumInGround);
+    MineralStats(text("lblTriStats"), s.TritaniumOnSurface, s.TritaniumInGround);
+    MineralStats(text("lblMolStats"), s.MolybdenumOnSurface, s.MolybdenumInGround);
+    std::string& caption = text(kCaptionKey);
+    caption.append("Planetary Economic Simulator - ");
+    caption.append(s.PlanetName);
+}
+
+ControlTexts EconomicDisplayTexts(const EconomicState& state, const NumberFormat& format) {
+    ControlTexts texts;
+    WriteEconomicDisplayTexts(state, format, texts);
+    return texts;
+}
+
+void DisplayValues(EconomicState& state, const NumberFormat& format, ControlTexts& texts) {
+    state.ClimateName = ClimateBandOf(state.Temperature).Name;
+    WriteEconomicDisplayTexts(state, format, texts);
 }
 
 ControlTexts DisplayValues(EconomicState& state, const NumberFormat& format) {
-    state.ClimateName = ClimateName(state.Temperature);
-    return EconomicDisplayTexts(state, format);
+    ControlTexts texts;
+    DisplayValues(state, format, texts);
+    return texts;
 }
 
 Rgb ClimateColour(const EconomicState& state) {

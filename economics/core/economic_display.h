@@ -19,8 +19,16 @@ inline constexpr const char* kCaptionKey = "caption";
 // A growth exactly halfway between two shown hundredths goes to the even one (-0.125 shows as -0.12).
 ControlTexts EconomicDisplayTexts(const EconomicState& state, const NumberFormat& format);
 
+// The same texts written into `texts`. A list this function filled before keeps its names and the storage
+// of its texts, so the window's list, rewritten at every step of a scroll bar, needs no new memory; any
+// other list is replaced by the display's.
+void WriteEconomicDisplayTexts(const EconomicState& state, const NumberFormat& format, ControlTexts& texts);
+
 // The display of the window: sets ClimateName from the temperature, then returns the texts above.
 ControlTexts DisplayValues(EconomicState& state, const NumberFormat& format);
+
+// The same display, writing into `texts` as WriteEconomicDisplayTexts does.
+void DisplayValues(EconomicState& state, const NumberFormat& format, ControlTexts& texts);
 
 // The text colour of lblClimate for the state's temperature.
 Rgb ClimateColour(const EconomicState& state);

@@ -17,6 +17,7 @@
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
@@ -51,7 +52,7 @@ NumericFieldRule Restoring(int32_t upper) { return NumericFieldRule{upper, "0", 
 
 EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu& raceMenu, QWidget* parent)
     : QMainWindow(parent), shared_(shared), windows_(windows), raceMenu_(raceMenu), format_(LocaleNumberFormat()),
-      chooseFile_(ChooseDatabaseFileWithDialog) {
+      chooseFile_(ChooseDatabaseFileWithDialog), textApplier_(this) {
     setObjectName("EconomicSim");
     setWindowTitle("Planetary Economic Simulator");
     auto* central = new QWidget(this);
@@ -347,25 +348,9 @@ void EconomicSim::CalculateEconomics() {
 }
 
 void EconomicSim::DisplayValues() {
-    const ControlTexts texts = sky::DisplayValues(state_, format_);
+    sky::DisplayValues(state_, format_, texts_);
     SetTextColour(c_.lblClimate, ClimateColour(state_));
-    ApplyTexts(texts);
-}
-
-void EconomicSim::ApplyTexts(const ControlTexts& texts) {
-    for (const auto& [name, text] : texts) {
-        const QString shown = FromNative(text);
-        if (name == kCaptionKey) {
-            setWindowTitle(shown);
-        } else if (auto* label = qobject_cast<QLabel*>(c_.ByName.value(QString::fromStdString(name)))) {
-            label->setText(shown);
-        } else if (auto* box = qobject_cast<QLineEdit*>(c_.ByName.value(QString::fromStdString(name)))) {
-            // Writing a box's text starts no handler: the boxes commit only when the focus leaves them.
-            box->setText(shown);
-        } else {
-            qWarning("EconomicSim has no control %s to show a text in", name.c_str());
-        }
-    }
+    textApplier_.Apply(texts_);
 }
 
 void EconomicSim::SetPlanetData() {

@@ -17,6 +17,7 @@
 #include "economics/ui/economic_sim_controls.h"
 #include "shell/core/number_format.h"
 #include "shell/core/shared_state.h"
+#include "shell/ui/control_text_applier.h"
 #include "shell/ui/window_registry.h"
 
 class QAction;
@@ -72,7 +73,6 @@ private:
     // Stores a value and recalculates unless the window is setting its own controls.
     void Store(int16_t& field, int value);
 
-    void ApplyTexts(const ControlTexts& texts);
 
     SharedState& shared_;
     WindowRegistry& windows_;
@@ -84,6 +84,9 @@ private:
     QMenu* mnuFile_ = nullptr;
     QAction* mnuSelectPlanet_ = nullptr;
     DatabaseFileChooser chooseFile_;
+    // The display's texts, kept from one recalculation to the next so that their storage is reused.
+    ControlTexts texts_;
+    ControlTextApplier textApplier_;
 };
 
 } // namespace sky

@@ -32,4 +32,11 @@ std::string FormatGrouped(int64_t n, const NumberFormat& format);
 // sign (a loss of -0.001 percent shows as 0.00, not -0.00).
 std::string FormatFixed(double value, int decimals, const NumberFormat& format);
 
+// The same texts appended to `out`. A display that rewrites its texts at every step of a scroll bar
+// clears and refills the same strings, which then need no new storage.
+void AppendS(std::string& out, int64_t n);
+void AppendP(std::string& out, int64_t n);
+void AppendGrouped(std::string& out, int64_t n, const NumberFormat& format);
+void AppendFixed(std::string& out, double value, int decimals, const NumberFormat& format);
+
 } // namespace sky
