@@ -2,9 +2,12 @@
 #include "economics/core/planet_database.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace sky {
@@ -16,83 +19,53 @@ namespace {
 // The count is a signed 16-bit number, so no database is longer than this; reading stops there.
 constexpr size_t kLargestDatabase = 2 + static_cast<size_t>(kPlanetRecordSize) * 32767;
 
-// Little-endian fields of a record, by offset.
+// Little-endian fields of a record, by offset. Each field is loaded with one copy of its bytes, turned
+// around only on a big-endian machine: a byte-by-byte assembly of every field made decoding a large
+// database cost several times reading it.
 class RecordBytes {
 public:
-    explicit RecordBytes(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+    explicit RecordBytes(const unsigned char* bytes) : bytes_(bytes) {}
+    explicit RecordBytes(std::span<const unsigned char> bytes) : bytes_(bytes.data()) {}
 
     int16_t Int16(size_t offset) const {
-        return static_cast<int16_t>(static_cast<uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8));
+        uint16_t value;
+        std::memcpy(&value, bytes_ + offset, sizeof value);
+        if constexpr (std::endian::native == std::endian::big) {
+            value = static_cast<uint16_t>(value << 8 | value >> 8);
+        }
+        return static_cast<int16_t>(value);
     }
 
     int32_t Int32(size_t offset) const {
-        uint32_t value = 0;
-        for (size_t i = 4; i-- > 0;) {
-            value = value << 8 | bytes_[offset + i];
+        uint32_t value;
+        std::memcpy(&value, bytes_ + offset, sizeof value);
+        if constexpr (std::endian::native == std::endian::big) {
+            value = (value << 24) | ((value << 8) & 0x00FF0000u) | ((value >> 8) & 0x0000FF00u) | (value >> 24);
         }
         return static_cast<int32_t>(value);
     }
 
-    std::string Text(size_t offset, size_t length) const {
-        return std::string(reinterpret_cast<const char*>(bytes_.data() + offset), length);
-    }
+    const char* Chars(size_t offset) const { return reinterpret_cast<const char*>(bytes_ + offset); }
+
+    std::string Text(size_t offset, size_t length) const { return std::string(Chars(offset), length); }
 
 private:
-    std::span<const unsigned char> bytes_;
+    const unsigned char* bytes_;
 };
 
-// Reads at most `limit` bytes of a file that is expected to be there; fails for a file that is missing,
-// a directory or unreadable. `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
-Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit,
-                      std::vector<unsigned char>& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return Status::Failure(what + " cannot be read: there is no such file.");
-    }
-    if (status.type() == fs::file_type::directory) {
-        return Status::Failure(what + " cannot be read: it is a directory, not a file.");
-    }
-    if (error) {
-        return Status::Failure(what + " cannot be read: " + error.message() + ".");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::Failure(what + " cannot be opened for reading.");
-    }
-    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
-    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
-    std::error_code sizeError;
-    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
-    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
-    bytes.assign(wanted, 0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted));
-    if (in.bad()) {
-        return Status::Failure(what + " could not be read to its end.");
-    }
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return Status::Success();
-}
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
-
-std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> bytes) {
-    if (bytes.size() < static_cast<size_t>(kPlanetRecordSize)) {
-        return std::nullopt;
-    }
+// Fills every field of `r` from the record's bytes. The record's own strings keep their storage, so a
+// table read again into the same records allocates nothing.
+void DecodeRecord(const RecordBytes& b, PlanetRecord& r) {
     // On disk each group of minerals runs neutronium, tritanium, duranium, molybdenum.
-    const RecordBytes b(bytes);
-    PlanetRecord r;
     r.Owner = b.Int16(0);
     r.PlanetNumber = b.Int16(2);
-    r.FriendlyCode = b.Text(4, 3);
+    // A record read before already holds a code of three characters: overwriting them in place is a
+    // fraction of a general assignment, which showed in the decoding of every record.
+    if (r.FriendlyCode.size() == 3) {
+        std::memcpy(r.FriendlyCode.data(), b.Chars(4), 3);
+    } else {
+        r.FriendlyCode.assign(b.Chars(4), 3);
+    }
     r.Mines = b.Int16(7);
     r.Factories = b.Int16(9);
     r.Unknown11 = b.Int16(11);
@@ -120,10 +93,10 @@ std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> byt
     r.NativeRace = b.Int16(79);
     r.TemperatureCode = b.Int16(81);
     r.Unknown83 = b.Int16(83);
-    return r;
 }
 
-std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
+// What is wrong with a database's bytes, or nothing; checked before any record is decoded.
+std::string DatabaseProblem(std::span<const unsigned char> bytes) {
     if (bytes.size() < 2) {
         return "it holds " + std::to_string(bytes.size()) + " bytes, too few for the record count";
     }
@@ -136,27 +109,120 @@ std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, std::vecto
         return "its record count of " + std::to_string(count) + " needs " + std::to_string(needed) +
                " bytes, but it holds only " + std::to_string(bytes.size());
     }
-    std::vector<PlanetRecord> records;
-    records.reserve(static_cast<size_t>(count));
-    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-        records.push_back(*ParsePlanetRecord(bytes.subspan(2 + i * kPlanetRecordSize, kPlanetRecordSize)));
-    }
-    planets = std::move(records);
     return {};
 }
 
-std::string ParsePlanetNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
+// Decodes the records of bytes that DatabaseProblem found sound into `planets`, reusing its records.
+void DecodeDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
+    const auto count = static_cast<size_t>(RecordBytes(bytes).Int16(0));
+    planets.resize(count);
+    const unsigned char* record = bytes.data() + 2;
+    for (PlanetRecord& planet : planets) {
+        DecodeRecord(RecordBytes(record), planet);
+        record += kPlanetRecordSize;
+    }
+}
+
+std::string NamesProblem(std::span<const unsigned char> bytes) {
     if (bytes.size() < static_cast<size_t>(kPlanetNamesFileSize)) {
         return "it holds " + std::to_string(bytes.size()) + " bytes, too few for the " +
                std::to_string(kPlanetNameCount) + " names of " + std::to_string(kPlanetNameLength) +
                " characters (" + std::to_string(kPlanetNamesFileSize) + " bytes)";
     }
-    PlanetNameTable table{};
+    return {};
+}
+
+// The names are written into the table's strings, which keep their storage from the last reading.
+void DecodeNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
     const RecordBytes b(bytes);
+    names[0].clear();
     for (size_t n = 1; n <= static_cast<size_t>(kPlanetNameCount); ++n) {
-        table[n] = b.Text(kPlanetNameLength * (n - 1), kPlanetNameLength);
+        names[n].assign(b.Chars(kPlanetNameLength * (n - 1)), kPlanetNameLength);
     }
-    names = std::move(table);
+}
+
+// A file's bytes, read whole with one call into storage that is not zeroed first.
+struct FileBytes {
+    std::unique_ptr<unsigned char[]> Data;
+    size_t Size = 0;
+
+    std::span<const unsigned char> View() const { return {Data.get(), Size}; }
+};
+
+// Reads at most `limit` bytes of a file that is expected to be there; fails for a file that is missing,
+// a directory or unreadable. `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
+Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return Status::Failure(what + " cannot be read: there is no such file.");
+    }
+    if (status.type() == fs::file_type::directory) {
+        return Status::Failure(what + " cannot be read: it is a directory, not a file.");
+    }
+    if (error) {
+        return Status::Failure(what + " cannot be read: " + error.message() + ".");
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return Status::Failure(what + " cannot be opened for reading.");
+    }
+    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
+    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
+    std::error_code sizeError;
+    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
+    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
+    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
+    // Unbuffered: the bytes go straight into the buffer, not through the stream's own.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    size_t got = 0;
+    while (got < wanted) {
+        const size_t n = std::fread(bytes.Data.get() + got, 1, wanted - got, file);
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return Status::Failure(what + " could not be read to its end.");
+    }
+    bytes.Size = got;
+    return Status::Success();
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> bytes) {
+    if (bytes.size() < static_cast<size_t>(kPlanetRecordSize)) {
+        return std::nullopt;
+    }
+    PlanetRecord r;
+    DecodeRecord(RecordBytes(bytes), r);
+    return r;
+}
+
+std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
+    if (std::string problem = DatabaseProblem(bytes); !problem.empty()) {
+        return problem;
+    }
+    DecodeDatabase(bytes, planets);
+    return {};
+}
+
+std::string ParsePlanetNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
+    if (std::string problem = NamesProblem(bytes); !problem.empty()) {
+        return problem;
+    }
+    DecodeNames(bytes, names);
     return {};
 }
 
@@ -182,33 +248,55 @@ std::optional<std::string> FindPlanetNamesFile(const std::string& planetsDir) {
     return found;
 }
 
-Status ReadPlanetDatabaseFile(const std::string& path, std::vector<PlanetRecord>& planets) {
+namespace {
+
+Status ReadDatabaseBytes(const std::string& path, FileBytes& bytes) {
     const std::string what = "The planetary database " + path;
-    std::vector<unsigned char> bytes;
     if (Status status = ReadFilePrefix(path, what, kLargestDatabase, bytes); !status) {
         return status;
     }
-    if (std::string problem = ParsePlanetDatabase(bytes, planets); !problem.empty()) {
+    if (std::string problem = DatabaseProblem(bytes.View()); !problem.empty()) {
         return Status::Failure(what + " cannot be read: " + problem + ".");
     }
+    return Status::Success();
+}
+
+Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
+    const std::string what = "The planet names file " + path;
+    if (Status status = ReadFilePrefix(path, what, kPlanetNamesFileSize, bytes); !status) {
+        return status;
+    }
+    if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {
+        return Status::Failure(what + " cannot be read: " + problem + ".");
+    }
+    return Status::Success();
+}
+
+} // namespace
+
+Status ReadPlanetDatabaseFile(const std::string& path, std::vector<PlanetRecord>& planets) {
+    FileBytes bytes;
+    if (Status status = ReadDatabaseBytes(path, bytes); !status) {
+        return status;
+    }
+    DecodeDatabase(bytes.View(), planets);
     return Status::Success();
 }
 
 Status ReadPlanetNamesFile(const std::string& path, PlanetNameTable& names) {
-    const std::string what = "The planet names file " + path;
-    std::vector<unsigned char> bytes;
-    if (Status status = ReadFilePrefix(path, what, kPlanetNamesFileSize, bytes); !status) {
+    FileBytes bytes;
+    if (Status status = ReadNamesBytes(path, bytes); !status) {
         return status;
     }
-    if (std::string problem = ParsePlanetNames(bytes, names); !problem.empty()) {
-        return Status::Failure(what + " cannot be read: " + problem + ".");
-    }
+    DecodeNames(bytes.View(), names);
     return Status::Success();
 }
 
 Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
-    std::vector<PlanetRecord> planets;
-    if (Status status = ReadPlanetDatabaseFile(path, planets); !status) {
+    // Both files are read and checked before anything is decoded: a failure keeps the database read
+    // before, and a success decodes straight into the shared table, reusing its records and names.
+    FileBytes database;
+    if (Status status = ReadDatabaseBytes(path, database); !status) {
         return status;
     }
     if (shared.PlanetsDir.empty()) {
@@ -222,13 +310,13 @@ Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
                                " cannot be read: it is not in the planets directory " + shared.PlanetsDir +
                                ".");
     }
-    PlanetNameTable names;
-    if (Status status = ReadPlanetNamesFile(*namesPath, names); !status) {
+    FileBytes names;
+    if (Status status = ReadNamesBytes(*namesPath, names); !status) {
         return status;
     }
-    shared.PlanetCount = static_cast<int16_t>(planets.size());
-    shared.Planets = std::move(planets);
-    shared.PlanetNames = std::move(names);
+    DecodeDatabase(database.View(), shared.Planets);
+    DecodeNames(names.View(), shared.PlanetNames);
+    shared.PlanetCount = static_cast<int16_t>(shared.Planets.size());
     shared.DatabaseLoaded = kTrue;
     return Status::Success();
 }
