@@ -57,6 +57,38 @@ bool ReadItem(std::string_view text, size_t& pos, std::string& item) {
 
 std::string Reason(const std::error_code& error) { return error.message(); }
 
+bool EntryExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// Whether the start directory holds an entry stored as exactly kPathsListName. Two lookups settle the
+// common cases without reading the directory, which cost most of the start-up: no entry by the exact name
+// means none in any case, and an entry that the same name in small letters does not find is on a file
+// system that tells case apart, where the lookup matched the name exactly. Only when both names find an
+// entry (a file system that ignores case, or two files) is the stored spelling read from the directory.
+bool StoredUnderExactName(const std::string& startDir, const std::string& path) {
+    if (!EntryExists(path)) {
+        return false;
+    }
+    std::string lower = kPathsListName;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (!EntryExists(fs::path(startDir) / lower)) {
+        return true;
+    }
+    std::error_code error;
+    for (fs::directory_iterator it(startDir, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename() == kPathsListName) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string PathsListPath(const std::string& startDir) { return (fs::path(startDir) / kPathsListName).string(); }
@@ -78,14 +110,7 @@ Status ReadPathsList(SharedState& state) {
     // Only a file stored under exactly this name counts: "paths.lst" is somebody else's file, also on a
     // file system that ignores letter case.
     std::error_code error;
-    bool found = false;
-    for (fs::directory_iterator it(state.StartDir, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().filename() == kPathsListName) {
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    if (!StoredUnderExactName(state.StartDir, path)) {
         return Status::Success();
     }
     if (fs::is_directory(path, error)) {

@@ -48,8 +48,9 @@ Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDi
 
     // Fixed border: wide enough for the five menu titles on one line, and no taller than the menu bar and
     // the line.
-    int width = menuBar()->sizeHint().width() + 40;
-    setFixedSize(width, menuBar()->sizeHint().height() + 1);
+    // The bar lays out its titles anew for every size hint, so it is asked once.
+    const QSize bar = menuBar()->sizeHint();
+    setFixedSize(bar.width() + 40, bar.height() + 1);
     PlaceAtTopCentre(this);
 
     Status paths = ReadPathsList(state_);
