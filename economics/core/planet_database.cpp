@@ -137,7 +137,13 @@ void DecodeNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
     const RecordBytes b(bytes);
     names[0].clear();
     for (size_t n = 1; n <= static_cast<size_t>(kPlanetNameCount); ++n) {
-        names[n].assign(b.Chars(kPlanetNameLength * (n - 1)), kPlanetNameLength);
+        const char* name = b.Chars(kPlanetNameLength * (n - 1));
+        // As with the friendly codes: a name of the full width read before is overwritten in place.
+        if (names[n].size() == static_cast<size_t>(kPlanetNameLength)) {
+            std::memcpy(names[n].data(), name, kPlanetNameLength);
+        } else {
+            names[n].assign(name, kPlanetNameLength);
+        }
     }
 }
 
@@ -152,29 +158,34 @@ struct FileBytes {
 // Reads at most `limit` bytes of a file that is expected to be there; fails for a file that is missing,
 // a directory or unreadable. `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
 Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return Status::Failure(what + " cannot be read: there is no such file.");
-    }
-    if (status.type() == fs::file_type::directory) {
-        return Status::Failure(what + " cannot be read: it is a directory, not a file.");
-    }
-    if (error) {
-        return Status::Failure(what + " cannot be read: " + error.message() + ".");
+    // The size of a regular file comes with one look-up of the path; only a file without one (missing, a
+    // directory, a device) is looked at again to tell the player what is wrong with it. Each look-up is a
+    // system call that costs as much as reading a small file.
+    std::error_code sizeError;
+    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
+    if (sizeError) {
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (status.type() == fs::file_type::not_found) {
+            return Status::Failure(what + " cannot be read: there is no such file.");
+        }
+        if (status.type() == fs::file_type::directory) {
+            return Status::Failure(what + " cannot be read: it is a directory, not a file.");
+        }
+        if (error) {
+            return Status::Failure(what + " cannot be read: " + error.message() + ".");
+        }
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return Status::Failure(what + " cannot be opened for reading.");
     }
-    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
-    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
-    std::error_code sizeError;
-    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
-    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
-    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
     // Unbuffered: the bytes go straight into the buffer, not through the stream's own.
     std::setvbuf(file, nullptr, _IONBF, 0);
+    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
+    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
+    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
+    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
     size_t got = 0;
     while (got < wanted) {
         const size_t n = std::fread(bytes.Data.get() + got, 1, wanted - got, file);
