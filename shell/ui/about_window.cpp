@@ -19,7 +19,9 @@ About::About(SharedState& state, QWidget* parent)
     setWindowTitle("About Skyvellum");
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
-    picture->setPixmap(QPixmap::fromImage(DrawAboutPicture(SKYVELLUM_VERSION)));
+    // Kept in its 8-bit colours: converted to the screen's 32 bits the picture would hold four times the
+    // memory for as long as the window is open, for a picture that is painted only when it is exposed.
+    picture->setPixmap(QPixmap::fromImage(DrawAboutPicture(SKYVELLUM_VERSION), Qt::NoFormatConversion));
     picture->setFixedSize(kAboutPictureWidth, kAboutPictureHeight);
     picture->setAccessibleName("Skyvellum, version " SKYVELLUM_VERSION);
     auto* layout = new QVBoxLayout(this);
