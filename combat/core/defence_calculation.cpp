@@ -101,7 +101,15 @@ DefenceOutcome CalculateDefence(DefenceState& state, const SharedState& shared) 
     if (state.BeamCount == 0) {
         state.BeamArmament = beamName;
     } else {
-        state.BeamArmament = " " + P(state.BeamCount) + " " + beamName + (state.BeamCount > 1 ? "s" : "");
+        std::string& armament = state.BeamArmament;
+        armament.clear();
+        armament.push_back(' ');
+        AppendP(armament, state.BeamCount);
+        armament.push_back(' ');
+        armament.append(beamName);
+        if (state.BeamCount > 1) {
+            armament.push_back('s');
+        }
     }
 
     state.TotalFighterCompliment =

@@ -7,7 +7,17 @@ namespace {
 
 // Troops are shown as colonists, one clan being 100 of them; 150000 clans still fit 32 bits.
 std::string Colonists(int32_t clans, const NumberFormat& format) {
-    return "(" + FormatGrouped(clans * 100, format) + " Colonists)";
+    std::string text = "(";
+    AppendGrouped(text, clans * 100, format);
+    text.append(" Colonists)");
+    return text;
+}
+
+std::string Mass(int32_t kilotons) {
+    std::string text = " ";
+    AppendP(text, kilotons);
+    text.append(" KT");
+    return text;
 }
 
 } // namespace
@@ -25,7 +35,7 @@ ControlTexts DefenceDisplayTexts(const DefenceState& state, const NumberFormat& 
         {"lblAttackingTroops", Colonists(state.AttackingClans, format)},
         {"lblVictor", state.Victor},
         {"lblSurvivingClans", FormatGrouped(state.SurvivingClans, format)},
-        {"lblEffectiveMass", " " + P(state.EffectiveMass) + " KT"},
+        {"lblEffectiveMass", Mass(state.EffectiveMass)},
         {"lblTotalFighterCompliment", P(state.TotalFighterCompliment)},
         {"lblBeamArmament", state.BeamArmament},
     };
