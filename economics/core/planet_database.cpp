@@ -155,9 +155,37 @@ struct FileBytes {
     std::span<const unsigned char> View() const { return {Data.get(), Size}; }
 };
 
+// Reads the first `wanted` bytes of a file whose size has been looked up.
+Status ReadOpenedFile(const std::string& path, const std::string& what, size_t wanted, FileBytes& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return Status::Failure(what + " cannot be opened for reading.");
+    }
+    // Unbuffered: the bytes go straight into the buffer, not through the stream's own.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
+    size_t got = 0;
+    while (got < wanted) {
+        const size_t n = std::fread(bytes.Data.get() + got, 1, wanted - got, file);
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return Status::Failure(what + " could not be read to its end.");
+    }
+    bytes.Size = got;
+    return Status::Success();
+}
+
 // Reads at most `limit` bytes of a file that is expected to be there; fails for a file that is missing,
 // a directory or unreadable. `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
 Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
+    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
+    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
     // The size of a regular file comes with one look-up of the path; only a file without one (missing, a
     // directory, a device) is looked at again to tell the player what is wrong with it. Each look-up is a
     // system call that costs as much as reading a small file.
@@ -176,31 +204,8 @@ Status ReadFilePrefix(const std::string& path, const std::string& what, size_t l
             return Status::Failure(what + " cannot be read: " + error.message() + ".");
         }
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return Status::Failure(what + " cannot be opened for reading.");
-    }
-    // Unbuffered: the bytes go straight into the buffer, not through the stream's own.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
-    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
     const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
-    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
-    size_t got = 0;
-    while (got < wanted) {
-        const size_t n = std::fread(bytes.Data.get() + got, 1, wanted - got, file);
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return Status::Failure(what + " could not be read to its end.");
-    }
-    bytes.Size = got;
-    return Status::Success();
+    return ReadOpenedFile(path, what, wanted, bytes);
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
@@ -272,15 +277,42 @@ Status ReadDatabaseBytes(const std::string& path, FileBytes& bytes) {
     return Status::Success();
 }
 
+Status CheckNamesBytes(const std::string& path, const FileBytes& bytes) {
+    if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {
+        return Status::Failure("The planet names file " + path + " cannot be read: " + problem + ".");
+    }
+    return Status::Success();
+}
+
 Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
     const std::string what = "The planet names file " + path;
     if (Status status = ReadFilePrefix(path, what, kPlanetNamesFileSize, bytes); !status) {
         return status;
     }
-    if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {
-        return Status::Failure(what + " cannot be read: " + problem + ".");
+    return CheckNamesBytes(path, bytes);
+}
+
+// The names file of the planets directory: nearly always a regular file under its exact name, whose
+// size, looked up once, says both that it is there and how much to read. Only without one is the
+// directory searched for the file.
+Status ReadNamesOfDirectory(const std::string& planetsDir, FileBytes& bytes) {
+    const std::string exact = (fs::path(planetsDir) / kPlanetNamesFile).string();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(exact, error);
+    if (!error) {
+        const std::string what = "The planet names file " + exact;
+        const size_t wanted = static_cast<size_t>(std::min<std::uintmax_t>(size, kPlanetNamesFileSize));
+        if (Status status = ReadOpenedFile(exact, what, wanted, bytes); !status) {
+            return status;
+        }
+        return CheckNamesBytes(exact, bytes);
     }
-    return Status::Success();
+    const std::optional<std::string> namesPath = FindPlanetNamesFile(planetsDir);
+    if (!namesPath) {
+        return Status::Failure(std::string("The planet names file ") + kPlanetNamesFile +
+                               " cannot be read: it is not in the planets directory " + planetsDir + ".");
+    }
+    return ReadNamesBytes(*namesPath, bytes);
 }
 
 } // namespace
@@ -315,14 +347,8 @@ Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
                                " cannot be found: no planets directory is set. Set it under Set Default "
                                "Directories.");
     }
-    const std::optional<std::string> namesPath = FindPlanetNamesFile(shared.PlanetsDir);
-    if (!namesPath) {
-        return Status::Failure(std::string("The planet names file ") + kPlanetNamesFile +
-                               " cannot be read: it is not in the planets directory " + shared.PlanetsDir +
-                               ".");
-    }
     FileBytes names;
-    if (Status status = ReadNamesBytes(*namesPath, names); !status) {
+    if (Status status = ReadNamesOfDirectory(shared.PlanetsDir, names); !status) {
         return status;
     }
     DecodeDatabase(database.View(), shared.Planets);
