@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "combat/core/defence_texts.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
@@ -236,9 +237,7 @@ void DefenceSim::BuildControls() {
     }
     PlainContents(outcome, {lblVictor_});
     PlainContents(ships, {lblBeamArmament_});
-    QPalette palette = lblVictor_->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    lblVictor_->setPalette(palette);
+    SetTextColour(lblVictor_, kGood);
 
     for (QComboBox* list : {cmbDefendingRace_, cmbAttackingRace_}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -373,10 +372,7 @@ void DefenceSim::EnableStarbaseControls() {
 
 void DefenceSim::CalculateDefence() {
     const combat::DefenceOutcome outcome = combat::CalculateDefence(state_, shared_);
-    const Rgb colour = combat::VictorColour(outcome);
-    QPalette palette = lblVictor_->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.Red, colour.Green, colour.Blue));
-    lblVictor_->setPalette(palette);
+    SetTextColour(lblVictor_, combat::VictorColour(outcome));
     DisplayDefenceValues();
 }
 

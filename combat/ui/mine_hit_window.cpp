@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
@@ -17,16 +18,6 @@
 #include "shell/ui/vertical_scroll_bar.h"
 
 namespace sky {
-
-namespace {
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
 
 MineHit::MineHit(SharedState& shared, QWidget* parent)
     : QWidget(parent), shared_(shared), format_(LocaleNumberFormat()) {

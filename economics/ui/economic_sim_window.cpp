@@ -16,6 +16,7 @@
 #include "economics/core/economic_display.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
@@ -30,21 +31,6 @@ namespace sky {
 namespace {
 
 constexpr int16_t kSolarFederation = 1;
-
-void SetTextColour(QLabel* label, const Rgb& colour) {
-    QPalette palette = label->palette();
-    const QColor color(colour.Red, colour.Green, colour.Blue);
-    // Every recalculation colours these labels, mostly with the colour they have; setting a palette
-    // resolves it against the application's anew, which cost a third of a scroll bar step.
-    if (label->testAttribute(Qt::WA_SetPalette) && palette.color(QPalette::Active, QPalette::WindowText) == color &&
-        palette.color(QPalette::Inactive, QPalette::WindowText) == color) {
-        return;
-    }
-    // Only the enabled look takes the colour; a greyed label stays grey.
-    palette.setColor(QPalette::Active, QPalette::WindowText, color);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 
 NumericFieldRule Restoring(int32_t upper) { return NumericFieldRule{upper, "0", InvalidTextRule::RestoreAndContinue, ""}; }
 

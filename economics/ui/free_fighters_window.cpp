@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
@@ -19,12 +20,6 @@
 namespace sky {
 
 namespace {
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QLabel* MakeResultLabel(const QString& text, const char* name, QLabel* caption, QWidget* parent) {
     QLabel* label = MakeLabel(text, name, parent);

@@ -14,6 +14,7 @@
 
 #include "economics/core/population_optimizer_texts.h"
 #include "shell/core/status_colours.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
@@ -25,18 +26,6 @@
 namespace sky {
 
 namespace {
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-void SetTextColour(QLabel* label, const Rgb& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.Red, colour.Green, colour.Blue));
-    label->setPalette(palette);
-}
 
 void SetBold(QLabel* label) {
     QFont font = label->font();
