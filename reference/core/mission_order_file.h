@@ -29,20 +29,4 @@ struct MissionOrderFile {
 MissionOrderFile ReadMissionOrderFile(const std::string& path,
                                       std::size_t largest = kLargestMissionOrderText);
 
-// The text box lays out a line as one piece, and a line of some hundred thousand characters keeps it busy
-// for minutes; no reference text has lines anywhere near kLongestShownLine bytes.
-inline constexpr std::size_t kLongestShownLine = 1024;
-
-struct ShownText {
-    std::string Text;
-    // Some line was longer than the limit and is shown broken into pieces of the limit.
-    bool LinesBroken = false;
-};
-
-// The text as the viewer shows it: unchanged unless a line is longer than `longest` bytes, in which case
-// a line end is put in after every `longest` bytes of that line (never inside a UTF-8 character). The
-// added line ends never take the text beyond `largest` bytes; what would follow is left out.
-ShownText BreakLongLines(const std::string& text, std::size_t longest = kLongestShownLine,
-                         std::size_t largest = kLargestMissionOrderText);
-
 } // namespace sky::reference

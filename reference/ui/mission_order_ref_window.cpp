@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "reference/core/mission_order_file.h"
+#include "shell/core/long_lines.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/data_file.h"
 #include "shell/ui/native_text.h"
@@ -61,7 +62,7 @@ void MissionOrderRef::LoadMissionOrderText() {
     const QString startDir = FromNative(state_.StartDir);
     const QString path = FindDataFile(reference::kMissionOrderFileName, startDir);
     QString problem;
-    reference::ShownText shown;
+    ShownText shown;
     if (path.isEmpty()) {
         problem = QString("The mission order reference %1 was not found. Looked for:\n%2")
                       .arg(reference::kMissionOrderFileName,
@@ -79,13 +80,13 @@ void MissionOrderRef::LoadMissionOrderText() {
                         .arg(path)
                         .arg(reference::kLargestMissionOrderText / (1024 * 1024));
             }
-            shown = reference::BreakLongLines(file.Text);
+            shown = BreakLongLines(file.Text, kLongestShownLine, reference::kLargestMissionOrderText);
             if (shown.LinesBroken) {
                 problem += QString(problem.isEmpty() ? "" : "\n") +
                            QString("The mission order reference %1 has lines longer than %2 characters; they "
                                    "are shown broken into shorter lines.")
                                .arg(path)
-                               .arg(reference::kLongestShownLine);
+                               .arg(kLongestShownLine);
             }
         }
     }

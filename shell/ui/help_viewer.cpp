@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/data_file.h"
-#include "shell/ui/long_lines.h"
+#include "shell/core/long_lines.h"
 #include "shell/ui/problem_report.h"
 
 namespace sky {
@@ -50,7 +50,7 @@ void HelpViewer::ShowHelpFile() {
     bool cut = !file.atEnd();
     QString text = QString::fromUtf8(bytes);
     if (cut || !Qt::mightBeRichText(text)) {
-        browser_->setPlainText(BreakLongLines(text));
+        browser_->setPlainText(QString::fromUtf8(BreakLongLines(bytes.toStdString()).Text));
     } else {
         browser_->setHtml(text);
     }

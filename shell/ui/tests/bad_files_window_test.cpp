@@ -15,7 +15,7 @@
 #include "shell/core/paths_list.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/help_viewer.h"
-#include "shell/ui/long_lines.h"
+#include "shell/core/long_lines.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_registry.h"
 #include "window_test_support.h"
@@ -224,7 +224,7 @@ private slots:
             QVERIFY2(bytes.isEmpty() == text.isEmpty(), "what the file holds is shown");
             // The viewer shows the first 4 MiB, with a line end added after each piece of a long line.
             constexpr qsizetype kShownBytes = 4 * 1024 * 1024;
-            QVERIFY2(text.size() <= kShownBytes + kShownBytes / kLongestShownLine,
+            QVERIFY2(text.size() <= kShownBytes + kShownBytes / qsizetype(kLongestShownLine),
                      "a huge file is shown as its beginning");
             QVERIFY2(text.startsWith(QString::fromUtf8(bytes.left(64))), "the text starts as the file does");
         }
