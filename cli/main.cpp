@@ -7,49 +7,10 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/locale_format.h"
+#include "cli/stream_runner.h"
 #include "cli/subcommand.h"
 
-namespace {
-
 using namespace sky::cli;
-
-// Runs one stream subcommand over standard input. An object with a bad field gets no output line; the
-// rest of the stream is still answered, and the status tells that something was refused. Text that is not
-// JSON at all ends the stream, since nothing after it can be told apart reliably.
-int RunStream(const StreamSubcommand& command, const sky::NumberFormat& format) {
-    int status = kExitOk;
-    long objectNumber = 0;
-    while (true) {
-        std::cin >> std::ws;
-        if (std::cin.peek() == std::char_traits<char>::eof()) {
-            break;
-        }
-        ++objectNumber;
-        Json input;
-        try {
-            std::cin >> input;
-        } catch (const Json::parse_error& error) {
-            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber
-                      << " is not valid JSON: " << error.what() << "\n";
-            return kExitInputError;
-        } catch (const Json::out_of_range& error) {
-            // A number beyond a double (1e400) stops the JSON reader in the middle of the object.
-            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber
-                      << " holds a number too large to read: " << error.what() << "\n";
-            return kExitInputError;
-        }
-        try {
-            std::cout << command.Handler(input, format).dump() << "\n" << std::flush;
-        } catch (const InputError& error) {
-            std::cerr << "skyvellum-calc " << command.Name << ": input " << objectNumber << ": "
-                      << error.what() << "\n";
-            status = kExitInputError;
-        }
-    }
-    return status;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"The calculations of Skyvellum for scripts: economics, population, fighters, planets, "
@@ -100,7 +61,7 @@ int main(int argc, char** argv) {
     }
     for (size_t i = 0; i < streams.size(); ++i) {
         if (streamApps[i]->parsed()) {
-            return RunStream(streams[i], format);
+            return RunStream(streams[i], format, std::cin, std::cout, std::cerr);
         }
     }
     return kExitInputError;

@@ -1,13 +1,14 @@
 // Fuzz target: the standard input of one stream subcommand of skyvellum-calc, built once per subcommand
-// (SKYVELLUM_FUZZ_SUBCOMMAND names it). The input is read as the program reads it, object after object,
-// and each object goes to the subcommand's handler under English and German separators. The handler may
-// refuse an object only with an InputError that names a field; any other exception would end the program
-// without a word, so it escapes here and counts as a crash. Every answer must print as JSON.
+// (SKYVELLUM_FUZZ_SUBCOMMAND names it). The input runs through the program's own stream loop under
+// English and German separators. An object may be refused only with a message naming what is wrong; any
+// other exception would end the program without a word, so it escapes here and counts as a crash. Every
+// answer must be one line of JSON.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "cli/stream_runner.h"
 #include "cli/subcommand.h"
 #include "fuzz/check.h"
 #include "shell/core/number_format.h"
@@ -39,31 +40,29 @@ const sky::NumberFormat kFormats[] = {{",", "."}, {".", ","}};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& command = Chosen();
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    while (true) {
-        in >> std::ws;
-        if (in.peek() == std::char_traits<char>::eof()) {
-            break;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (const auto& format : kFormats) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream errors;
+        const int status = sky::cli::RunStream(command, format, in, out, errors);
+        SKY_FUZZ_CHECK(status == sky::cli::kExitOk || status == sky::cli::kExitInputError,
+                       "a stream ends with status 0 or 2");
+        SKY_FUZZ_CHECK((status == sky::cli::kExitOk) == errors.str().empty(),
+                       "a refused input is told on the error stream, and only then");
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            SKY_FUZZ_CHECK(!line.empty() && line.front() == '{' && line.back() == '}',
+                           "every answer is one JSON object on one line");
+            SKY_FUZZ_CHECK(Json::accept(line), "every answer reads back as JSON");
         }
-        Json input;
-        try {
-            in >> input;
-        } catch (const Json::exception&) {
-            // The program stops at text it cannot read as JSON (bad syntax, or a number beyond a double),
-            // with a message and status 2.
-            break;
-        }
-        for (const auto& format : kFormats) {
-            try {
-                const std::string line = command.Handler(input, format).dump();
-                SKY_FUZZ_CHECK(!line.empty() && line.front() == '{' && line.back() == '}',
-                               "every answer is one JSON object");
-                SKY_FUZZ_CHECK(line.find('\n') == std::string::npos, "every answer fits one line");
-            } catch (const sky::cli::InputError& error) {
-                SKY_FUZZ_CHECK(std::string(error.what()).find("field") != std::string::npos ||
-                                   std::string(error.what()).find("object") != std::string::npos,
-                               "a refused input is explained by the field or object at fault");
-            }
+        std::istringstream messages(errors.str());
+        for (std::string message; std::getline(messages, message);) {
+            SKY_FUZZ_CHECK(message.find("field") != std::string::npos ||
+                               message.find("object") != std::string::npos ||
+                               message.find("JSON") != std::string::npos ||
+                               message.find("too large") != std::string::npos,
+                           "a refused input is explained by the field, object or text at fault");
         }
     }
     return 0;

@@ -95,10 +95,12 @@ void DecodeRecord(const RecordBytes& b, PlanetRecord& r) {
     r.Unknown83 = b.Int16(83);
 }
 
+std::string Bytes(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+
 // What is wrong with a database's bytes, or nothing; checked before any record is decoded.
 std::string DatabaseProblem(std::span<const unsigned char> bytes) {
     if (bytes.size() < 2) {
-        return "it holds " + std::to_string(bytes.size()) + " bytes, too few for the record count";
+        return "it holds " + Bytes(bytes.size()) + ", too few for the record count";
     }
     const int16_t count = RecordBytes(bytes).Int16(0);
     if (count <= 0) {
@@ -107,7 +109,7 @@ std::string DatabaseProblem(std::span<const unsigned char> bytes) {
     const size_t needed = 2 + static_cast<size_t>(count) * kPlanetRecordSize;
     if (bytes.size() < needed) {
         return "its record count of " + std::to_string(count) + " needs " + std::to_string(needed) +
-               " bytes, but it holds only " + std::to_string(bytes.size());
+               " bytes, but it holds only " + Bytes(bytes.size());
     }
     return {};
 }
@@ -125,7 +127,7 @@ void DecodeDatabase(std::span<const unsigned char> bytes, std::vector<PlanetReco
 
 std::string NamesProblem(std::span<const unsigned char> bytes) {
     if (bytes.size() < static_cast<size_t>(kPlanetNamesFileSize)) {
-        return "it holds " + std::to_string(bytes.size()) + " bytes, too few for the " +
+        return "it holds " + Bytes(bytes.size()) + ", too few for the " +
                std::to_string(kPlanetNameCount) + " names of " + std::to_string(kPlanetNameLength) +
                " characters (" + std::to_string(kPlanetNamesFileSize) + " bytes)";
     }

@@ -1,0 +1,17 @@
+// Running a stream subcommand: JSON objects in (one per line, or one spread over several lines), one
+// compact JSON line out for each, in order.
+#pragma once
+
+#include <iosfwd>
+
+#include "cli/subcommand.h"
+
+namespace sky::cli {
+
+// An object with a bad field gets no output line, and its message goes to `errors`; the rest of the stream
+// is still answered, and the status (kExitInputError) tells that something was refused. Text that is not
+// JSON at all ends the stream, since nothing after it can be told apart reliably.
+int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in, std::ostream& out,
+              std::ostream& errors);
+
+} // namespace sky::cli
