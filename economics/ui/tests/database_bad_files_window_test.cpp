@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty database") << "database" << QByteArray() << "PDATA2.DAT" << "0 bytes";
-        QTest::newRow("one byte") << "database" << QByteArray("\x02", 1) << "PDATA2.DAT" << "1 bytes";
+        QTest::newRow("one byte") << "database" << QByteArray("\x02", 1) << "PDATA2.DAT" << "1 byte,";
         QTest::newRow("count of zero") << "database" << QByteArray("\0\0", 2) << "PDATA2.DAT"
                                        << "record count is 0";
         QTest::newRow("negative count") << "database" << QByteArray("\xfe\xff", 2) << "PDATA2.DAT"

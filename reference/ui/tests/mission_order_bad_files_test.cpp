@@ -14,39 +14,13 @@
 #include "reference/core/mission_order_file.h"
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tests/damaged_files.h"
 #include "shell/ui/tests/window_test_support.h"
 
 using namespace sky;
 
-namespace {
-
-QByteArray ManyLines(qint64 size) {
-    const QByteArray line = "Kill  - the ship attacks every ship in its path that is not of its own race.\n";
-    QByteArray text;
-    text.reserve(size + line.size());
-    while (text.size() < size) {
-        text += line;
-    }
-    return text;
-}
-
-QByteArray WithoutLineEnd(qint64 size) {
-    QByteArray bytes(size, 'x');
-    for (qint64 i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>('a' + i % 26);
-    }
-    return bytes;
-}
-
-QByteArray Binary(qint64 size) {
-    QByteArray bytes(size, '\0');
-    for (qint64 i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 37 + 11) % 256);
-    }
-    return bytes;
-}
-
-} // namespace
+using testing::Binary;
+using testing::WithoutLineEnd;
 
 class MissionOrderBadFilesTest : public QObject {
     Q_OBJECT
@@ -58,8 +32,14 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("binary") << "file" << Binary(64 * 1024) << false;
         QTest::newRow("directory in its place") << "directory" << QByteArray() << true;
-        QTest::newRow("forty megabytes of text") << "file" << ManyLines(40 * kMegabyte) << true;
-        QTest::newRow("twenty megabytes without a line end") << "file" << WithoutLineEnd(20 * kMegabyte) << true;
+        QTest::newRow("forty megabytes of text")
+            << "file"
+            << testing::ManyLines(
+                   40 * kMegabyte,
+                   "Kill  - the ship attacks every ship in its path that is not of its own race.\n")
+            << true;
+        QTest::newRow("twenty megabytes without a line end")
+            << "file" << WithoutLineEnd(20 * kMegabyte) << true;
     }
 
     void opensOnADamagedFileWithoutHanging() {
@@ -96,7 +76,8 @@ private slots:
             QVERIFY2(!shown.isEmpty(), "what the file holds is shown");
             QVERIFY2(shown.size() <= qsizetype(reference::kLargestMissionOrderText),
                      "a huge file is shown as its beginning");
-            QVERIFY2(shown.startsWith(QString::fromLocal8Bit(bytes.left(64))), "the text starts as the file does");
+            QVERIFY2(shown.startsWith(QString::fromLocal8Bit(bytes.left(64))),
+                     "the text starts as the file does");
         } else {
             QVERIFY2(shown.isEmpty(), "without a file the viewer is empty");
         }

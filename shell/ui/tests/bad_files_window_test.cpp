@@ -12,15 +12,19 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "damaged_files.h"
+#include "shell/core/long_lines.h"
 #include "shell/core/paths_list.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/help_viewer.h"
-#include "shell/core/long_lines.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_registry.h"
 #include "window_test_support.h"
 
 using namespace sky;
+using testing::Binary;
+using testing::ManyLines;
+using testing::WithoutLineEnd;
 
 namespace {
 
@@ -41,34 +45,6 @@ QMessageBox* ProblemBox(QWidget* owner) {
     return owner->findChild<QMessageBox*>("msgProblem");
 }
 
-// Help text of many lines, some `megabytes` long.
-QByteArray LargeText(int megabytes) {
-    const QByteArray line = "Every ship on a mission keeps it until new orders arrive; a line of the help.\n";
-    QByteArray text;
-    text.reserve(megabytes * 1024 * 1024 + line.size());
-    while (text.size() < megabytes * 1024 * 1024) {
-        text += line;
-    }
-    return text;
-}
-
-// Letters without a blank or a line end: one paragraph that the viewer must lay out and wrap.
-QByteArray WithoutLineEnd(int size) {
-    QByteArray bytes(size, 'x');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>('a' + i % 26);
-    }
-    return bytes;
-}
-
-QByteArray Binary(int size) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 37 + 11) % 256);
-    }
-    return bytes;
-}
-
 } // namespace
 
 class BadFilesWindowTest : public QObject {
@@ -84,7 +60,8 @@ private slots:
         QTest::newRow("junk") << "file" << QByteArray("\0\x01\x02\xfe\xff\x7f", 6) << true;
         QTest::newRow("blanks and line ends") << "file" << QByteArray("  \r\n\t\r\n") << true;
         QTest::newRow("directory in its place") << "directory" << QByteArray() << true;
-        QTest::newRow("stored in other letter case") << "lower case" << QByteArray("\"/p\",\"/g\"\r\n") << false;
+        QTest::newRow("stored in other letter case")
+            << "lower case" << QByteArray("\"/p\",\"/g\"\r\n") << false;
     }
 
     void startUpWithADamagedPathsList() {
@@ -106,7 +83,8 @@ private slots:
         QMessageBox* box = ProblemBox(&main);
         if (reported) {
             QVERIFY2(box != nullptr, "a PATHS.LST that cannot be used must be reported");
-            QVERIFY2(box->text().contains(path), qPrintable("the message must name the file: " + box->text()));
+            QVERIFY2(box->text().contains(path),
+                     qPrintable("the message must name the file: " + box->text()));
             box->close();
         } else {
             QVERIFY2(box == nullptr, "without a PATHS.LST of this program there is nothing to report");
@@ -188,9 +166,13 @@ private slots:
         QTest::newRow("directory in its place") << "directory" << QByteArray() << false << true;
         QTest::newRow("empty") << "file" << QByteArray() << true << false;
         QTest::newRow("binary") << "file" << Binary(64 * 1024) << true << false;
-        QTest::newRow("forty megabytes of text") << "file" << LargeText(40) << true << true;
-        QTest::newRow("twenty megabytes without a line end") << "file" << WithoutLineEnd(20 * 1024 * 1024) << true
-                                                             << true;
+        QTest::newRow("forty megabytes of text")
+            << "file"
+            << ManyLines(40 * 1024 * 1024,
+                         "Every ship on a mission keeps it until new orders arrive; a line of the help.\n")
+            << true << true;
+        QTest::newRow("twenty megabytes without a line end")
+            << "file" << WithoutLineEnd(20 * 1024 * 1024) << true << true;
     }
 
     void helpFileThatCannotBeShownWhole() {
@@ -216,7 +198,8 @@ private slots:
         QMessageBox* box = owner.findChild<QMessageBox*>("msgProblem");
         QCOMPARE(box != nullptr, reported);
         if (box != nullptr) {
-            QVERIFY2(box->text().contains(kHelpFileName), qPrintable("the message must name the file: " + box->text()));
+            QVERIFY2(box->text().contains(kHelpFileName),
+                     qPrintable("the message must name the file: " + box->text()));
             box->close();
         }
         if (shown) {
