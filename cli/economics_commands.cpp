@@ -231,7 +231,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
     OrderedJson out;
     out["Owner"] = r.Owner;
     out["PlanetNumber"] = r.PlanetNumber;
-    out["FriendlyCode"] = Latin1ToUtf8(r.FriendlyCode);
+    out["FriendlyCode"] = Latin1ToUtf8(std::string(FriendlyCodeText(r)));
     out["Mines"] = r.Mines;
     out["Factories"] = r.Factories;
     out["Unknown11"] = r.Unknown11;

@@ -46,7 +46,8 @@ void CheckDatabaseParser(Bytes db) {
         const Bytes record = db.subspan(2 + i * sky::kPlanetRecordSize, sky::kPlanetRecordSize);
         SKY_FUZZ_CHECK(planets[i].Owner == Int16At(record, 0), "Owner is the 16-bit value at offset 0");
         SKY_FUZZ_CHECK(planets[i].PlanetNumber == Int16At(record, 2), "PlanetNumber is at offset 2");
-        SKY_FUZZ_CHECK(planets[i].FriendlyCode.size() == 3, "the text at offset 4 holds three characters");
+        SKY_FUZZ_CHECK(std::memcmp(planets[i].FriendlyCode.data(), record.data() + 4, 3) == 0,
+                       "the friendly code is the three characters at offset 4");
         SKY_FUZZ_CHECK(planets[i].TemperatureCode == Int16At(record, 81), "TemperatureCode is at offset 81");
         SKY_FUZZ_CHECK(planets[i].Unknown83 == Int16At(record, 83), "the last field is at offset 83");
     }

@@ -151,8 +151,7 @@ TEST(FightersCommandTest, GivesTheFightersAndTheirCosts) {
 TEST(PlanetsCommandTest, ListsEveryRecordWithItsUntrimmedName) {
     ScratchDir dir;
     PlanetRecord first = DistinctRecord(3, 0);
-    first.FriendlyCode = "\xE4"
-                         "bc";
+    first.FriendlyCode = {'\xE4', 'b', 'c'};
     WriteFile(dir.Path() / "PDATA1.DAT", DatabaseBytes({first, DistinctRecord(600, 1)}));
     WriteFile(dir.Path() / "PLANET.NM", NamesBytes({{3, "Mira"}, {4, "G\xF6tterfunken"}}));
     const CalcResult result = RunCalc({"planets", dir / "PDATA1.DAT", "--names", dir / "PLANET.NM"});

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 namespace sky {
 
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The count is a signed 16-bit number, so no database is longer than this; reading stops there.
-constexpr size_t kLargestDatabase = 2 + static_cast<size_t>(kPlanetRecordSize) * 32767;
-
-// Little-endian fields of a record, by offset. Each field is loaded with one copy of its bytes, turned
-// around only on a big-endian machine: a byte-by-byte assembly of every field made decoding a large
-// database cost several times reading it.
+// Little-endian numbers and texts of a file's bytes, by offset.
 class RecordBytes {
 public:
     explicit RecordBytes(const unsigned char* bytes) : bytes_(bytes) {}
@@ -47,82 +43,94 @@ public:
 
     const char* Chars(size_t offset) const { return reinterpret_cast<const char*>(bytes_ + offset); }
 
-    std::string Text(size_t offset, size_t length) const { return std::string(Chars(offset), length); }
-
 private:
     const unsigned char* bytes_;
 };
 
-// Fills every field of `r` from the record's bytes. The record's own strings keep their storage, so a
-// table read again into the same records allocates nothing.
-void DecodeRecord(const RecordBytes& b, PlanetRecord& r) {
-    // On disk each group of minerals runs neutronium, tritanium, duranium, molybdenum.
-    r.Owner = b.Int16(0);
-    r.PlanetNumber = b.Int16(2);
-    // A record read before already holds a code of three characters: overwriting them in place is a
-    // fraction of a general assignment, which showed in the decoding of every record.
-    if (r.FriendlyCode.size() == 3) {
-        std::memcpy(r.FriendlyCode.data(), b.Chars(4), 3);
-    } else {
-        r.FriendlyCode.assign(b.Chars(4), 3);
+template <typename Number>
+Number ByteSwapped(Number value) {
+    auto bits = static_cast<std::make_unsigned_t<Number>>(value);
+    std::make_unsigned_t<Number> turned = 0;
+    for (size_t i = 0; i < sizeof bits; ++i) {
+        turned = static_cast<decltype(turned)>(turned << 8 | (bits & 0xFFu));
+        bits = static_cast<decltype(bits)>(bits >> 8);
     }
-    r.Mines = b.Int16(7);
-    r.Factories = b.Int16(9);
-    r.Unknown11 = b.Int16(11);
-    r.NeutroniumOnSurface = b.Int32(13);
-    r.TritaniumOnSurface = b.Int32(17);
-    r.DuraniumOnSurface = b.Int32(21);
-    r.MolybdenumOnSurface = b.Int32(25);
-    r.ColonistClans = b.Int32(29);
-    r.Supplies = b.Int32(33);
-    r.Unknown37 = b.Int32(37);
-    r.NeutroniumInGround = b.Int32(41);
-    r.TritaniumInGround = b.Int32(45);
-    r.DuraniumInGround = b.Int32(49);
-    r.MolybdenumInGround = b.Int32(53);
-    r.NeutroniumDensity = b.Int16(57);
-    r.TritaniumDensity = b.Int16(59);
-    r.DuraniumDensity = b.Int16(61);
-    r.MolybdenumDensity = b.Int16(63);
-    r.ColonistTax = b.Int16(65);
-    r.NativeTax = b.Int16(67);
-    r.ColonistHappiness = b.Int16(69);
-    r.NativeHappiness = b.Int16(71);
-    r.NativeGovernment = b.Int16(73);
-    r.NativeClans = b.Int32(75);
-    r.NativeRace = b.Int16(79);
-    r.TemperatureCode = b.Int16(81);
-    r.Unknown83 = b.Int16(83);
+    return static_cast<Number>(turned);
+}
+
+// A record copied byte for byte from the file holds little-endian numbers: right as they are on a
+// little-endian machine, turned around field by field on a big-endian one.
+void ToNativeOrder(PlanetRecord& r) {
+    if constexpr (std::endian::native == std::endian::big) {
+        r.Owner = ByteSwapped(r.Owner);
+        r.PlanetNumber = ByteSwapped(r.PlanetNumber);
+        r.Mines = ByteSwapped(r.Mines);
+        r.Factories = ByteSwapped(r.Factories);
+        r.Unknown11 = ByteSwapped(r.Unknown11);
+        r.NeutroniumOnSurface = ByteSwapped(r.NeutroniumOnSurface);
+        r.TritaniumOnSurface = ByteSwapped(r.TritaniumOnSurface);
+        r.DuraniumOnSurface = ByteSwapped(r.DuraniumOnSurface);
+        r.MolybdenumOnSurface = ByteSwapped(r.MolybdenumOnSurface);
+        r.ColonistClans = ByteSwapped(r.ColonistClans);
+        r.Supplies = ByteSwapped(r.Supplies);
+        r.Unknown37 = ByteSwapped(r.Unknown37);
+        r.NeutroniumInGround = ByteSwapped(r.NeutroniumInGround);
+        r.TritaniumInGround = ByteSwapped(r.TritaniumInGround);
+        r.DuraniumInGround = ByteSwapped(r.DuraniumInGround);
+        r.MolybdenumInGround = ByteSwapped(r.MolybdenumInGround);
+        r.NeutroniumDensity = ByteSwapped(r.NeutroniumDensity);
+        r.TritaniumDensity = ByteSwapped(r.TritaniumDensity);
+        r.DuraniumDensity = ByteSwapped(r.DuraniumDensity);
+        r.MolybdenumDensity = ByteSwapped(r.MolybdenumDensity);
+        r.ColonistTax = ByteSwapped(r.ColonistTax);
+        r.NativeTax = ByteSwapped(r.NativeTax);
+        r.ColonistHappiness = ByteSwapped(r.ColonistHappiness);
+        r.NativeHappiness = ByteSwapped(r.NativeHappiness);
+        r.NativeGovernment = ByteSwapped(r.NativeGovernment);
+        r.NativeClans = ByteSwapped(r.NativeClans);
+        r.NativeRace = ByteSwapped(r.NativeRace);
+        r.TemperatureCode = ByteSwapped(r.TemperatureCode);
+        r.Unknown83 = ByteSwapped(r.Unknown83);
+    }
+}
+
+// Fills every field of `count` records from their bytes, one copy for all of them: the record's layout
+// is the file's (see planet_record.h).
+void DecodeRecords(const unsigned char* bytes, size_t count, PlanetRecord* records) {
+    std::memcpy(records, bytes, count * sizeof(PlanetRecord));
+    for (size_t i = 0; i < count; ++i) {
+        ToNativeOrder(records[i]);
+    }
 }
 
 std::string Bytes(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
-// What is wrong with a database's bytes, or nothing; checked before any record is decoded.
-std::string DatabaseProblem(std::span<const unsigned char> bytes) {
-    if (bytes.size() < 2) {
-        return "it holds " + Bytes(bytes.size()) + ", too few for the record count";
+// What is wrong with a database that holds `held` bytes, the first two of which give `count`; nothing
+// when it holds every record its count says.
+std::string DatabaseProblem(size_t held, int16_t count) {
+    if (held < 2) {
+        return "it holds " + Bytes(held) + ", too few for the record count";
     }
-    const int16_t count = RecordBytes(bytes).Int16(0);
     if (count <= 0) {
         return "its record count is " + std::to_string(count) + ", but a database holds at least one planet";
     }
     const size_t needed = 2 + static_cast<size_t>(count) * kPlanetRecordSize;
-    if (bytes.size() < needed) {
+    if (held < needed) {
         return "its record count of " + std::to_string(count) + " needs " + std::to_string(needed) +
-               " bytes, but it holds only " + Bytes(bytes.size());
+               " bytes, but it holds only " + Bytes(held);
     }
     return {};
 }
 
-// Decodes the records of bytes that DatabaseProblem found sound into `planets`, reusing its records.
+std::string DatabaseProblem(std::span<const unsigned char> bytes) {
+    return DatabaseProblem(bytes.size(), bytes.size() < 2 ? int16_t{0} : RecordBytes(bytes).Int16(0));
+}
+
+// Decodes the records of bytes that DatabaseProblem found sound into `planets`, reusing its storage.
 void DecodeDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
     const auto count = static_cast<size_t>(RecordBytes(bytes).Int16(0));
     planets.resize(count);
-    const unsigned char* record = bytes.data() + 2;
-    for (PlanetRecord& planet : planets) {
-        DecodeRecord(RecordBytes(record), planet);
-        record += kPlanetRecordSize;
-    }
+    DecodeRecords(bytes.data() + 2, count, planets.data());
 }
 
 std::string NamesProblem(std::span<const unsigned char> bytes) {
@@ -140,7 +148,7 @@ void DecodeNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
     names[0].clear();
     for (size_t n = 1; n <= static_cast<size_t>(kPlanetNameCount); ++n) {
         const char* name = b.Chars(kPlanetNameLength * (n - 1));
-        // As with the friendly codes: a name of the full width read before is overwritten in place.
+        // A name of the full width read before is overwritten in place, without a new allocation.
         if (names[n].size() == static_cast<size_t>(kPlanetNameLength)) {
             std::memcpy(names[n].data(), name, kPlanetNameLength);
         } else {
@@ -157,57 +165,145 @@ struct FileBytes {
     std::span<const unsigned char> View() const { return {Data.get(), Size}; }
 };
 
+// A file opened for reading, unbuffered: the bytes go straight into the reader's storage, not through
+// the stream's own. Closed when it goes out of scope.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+        if (file_ != nullptr) {
+            std::setvbuf(file_, nullptr, _IONBF, 0);
+        }
+    }
+    ~InputFile() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // Reads up to `wanted` bytes into `into`: the count read, fewer only at the end of the file; nothing
+    // when the file could not be read.
+    std::optional<size_t> Read(void* into, size_t wanted) {
+        auto* bytes = static_cast<unsigned char*>(into);
+        size_t got = 0;
+        while (got < wanted) {
+            const size_t n = std::fread(bytes + got, 1, wanted - got, file_);
+            if (n == 0) {
+                break;
+            }
+            got += n;
+        }
+        if (std::ferror(file_) != 0) {
+            return std::nullopt;
+        }
+        return got;
+    }
+
+private:
+    std::FILE* file_;
+};
+
+Status CannotOpen(const std::string& what) { return Status::Failure(what + " cannot be opened for reading."); }
+
+Status CannotReadToTheEnd(const std::string& what) {
+    return Status::Failure(what + " could not be read to its end.");
+}
+
 // Reads the first `wanted` bytes of a file whose size has been looked up.
 Status ReadOpenedFile(const std::string& path, const std::string& what, size_t wanted, FileBytes& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return Status::Failure(what + " cannot be opened for reading.");
+    InputFile file(path);
+    if (!file.IsOpen()) {
+        return CannotOpen(what);
     }
-    // Unbuffered: the bytes go straight into the buffer, not through the stream's own.
-    std::setvbuf(file, nullptr, _IONBF, 0);
     bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
-    size_t got = 0;
-    while (got < wanted) {
-        const size_t n = std::fread(bytes.Data.get() + got, 1, wanted - got, file);
-        if (n == 0) {
-            break;
-        }
-        got += n;
+    const std::optional<size_t> got = file.Read(bytes.Data.get(), wanted);
+    if (!got) {
+        return CannotReadToTheEnd(what);
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return Status::Failure(what + " could not be read to its end.");
-    }
-    bytes.Size = got;
+    bytes.Size = *got;
     return Status::Success();
 }
 
-// Reads at most `limit` bytes of a file that is expected to be there; fails for a file that is missing,
-// a directory or unreadable. `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
-Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
-    // The buffer is no longer than the file: zeroing the largest database's 2.8 MB for every file cost a
-    // small database ten times its reading. A file whose size cannot be told is read up to the limit.
+// Looks up a file that is expected to be there: fails for one that is missing, a directory or out of
+// reach. `size` gets the size of a regular file, nothing for a file whose size cannot be told (a device).
+// `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
+Status LookUpFile(const std::string& path, const std::string& what, std::optional<std::uintmax_t>& size) {
     // The size of a regular file comes with one look-up of the path; only a file without one (missing, a
     // directory, a device) is looked at again to tell the player what is wrong with it. Each look-up is a
     // system call that costs as much as reading a small file.
     std::error_code sizeError;
     const std::uintmax_t fileSize = fs::file_size(path, sizeError);
-    if (sizeError) {
-        std::error_code error;
-        const fs::file_status status = fs::status(path, error);
-        if (status.type() == fs::file_type::not_found) {
-            return Status::Failure(what + " cannot be read: there is no such file.");
-        }
-        if (status.type() == fs::file_type::directory) {
-            return Status::Failure(what + " cannot be read: it is a directory, not a file.");
-        }
-        if (error) {
-            return Status::Failure(what + " cannot be read: " + error.message() + ".");
-        }
+    if (!sizeError) {
+        size = fileSize;
+        return Status::Success();
     }
-    const size_t wanted = sizeError ? limit : static_cast<size_t>(std::min<std::uintmax_t>(fileSize, limit));
+    size.reset();
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return Status::Failure(what + " cannot be read: there is no such file.");
+    }
+    if (status.type() == fs::file_type::directory) {
+        return Status::Failure(what + " cannot be read: it is a directory, not a file.");
+    }
+    if (error) {
+        return Status::Failure(what + " cannot be read: " + error.message() + ".");
+    }
+    return Status::Success();
+}
+
+// Reads at most `limit` bytes of a file that is expected to be there (see LookUpFile). The buffer is no
+// longer than the file; a file whose size cannot be told is read up to the limit.
+Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
+    std::optional<std::uintmax_t> size;
+    if (Status status = LookUpFile(path, what, size); !status) {
+        return status;
+    }
+    const size_t wanted = size ? static_cast<size_t>(std::min<std::uintmax_t>(*size, limit)) : limit;
     return ReadOpenedFile(path, what, wanted, bytes);
+}
+
+// Reads a database's records into `records`, a table of the reader's own, so that a failure leaves the
+// caller's database as it was: the count first, then all the records with one read straight into the
+// table's storage, whose layout is the file's.
+Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& records) {
+    const std::string what = "The planetary database " + path;
+    std::optional<std::uintmax_t> size;
+    if (Status status = LookUpFile(path, what, size); !status) {
+        return status;
+    }
+    InputFile file(path);
+    if (!file.IsOpen()) {
+        return CannotOpen(what);
+    }
+    const auto problem = [&what](const std::string& text) {
+        return Status::Failure(what + " cannot be read: " + text + ".");
+    };
+    unsigned char head[2];
+    const std::optional<size_t> headRead = file.Read(head, sizeof head);
+    if (!headRead) {
+        return CannotReadToTheEnd(what);
+    }
+    const int16_t count = *headRead < sizeof head ? int16_t{0} : RecordBytes(head).Int16(0);
+    if (*headRead < sizeof head || count <= 0) {
+        return problem(DatabaseProblem(*headRead, count));
+    }
+    records.resize(static_cast<size_t>(count));
+    const size_t wanted = records.size() * sizeof(PlanetRecord);
+    const std::optional<size_t> got = file.Read(records.data(), wanted);
+    if (!got) {
+        return CannotReadToTheEnd(what);
+    }
+    if (std::string text = DatabaseProblem(sizeof head + *got, count); !text.empty()) {
+        return problem(text);
+    }
+    for (PlanetRecord& r : records) {
+        ToNativeOrder(r);
+    }
+    return Status::Success();
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
@@ -224,7 +320,7 @@ std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> byt
         return std::nullopt;
     }
     PlanetRecord r;
-    DecodeRecord(RecordBytes(bytes), r);
+    DecodeRecords(bytes.data(), 1, &r);
     return r;
 }
 
@@ -268,17 +364,6 @@ std::optional<std::string> FindPlanetNamesFile(const std::string& planetsDir) {
 
 namespace {
 
-Status ReadDatabaseBytes(const std::string& path, FileBytes& bytes) {
-    const std::string what = "The planetary database " + path;
-    if (Status status = ReadFilePrefix(path, what, kLargestDatabase, bytes); !status) {
-        return status;
-    }
-    if (std::string problem = DatabaseProblem(bytes.View()); !problem.empty()) {
-        return Status::Failure(what + " cannot be read: " + problem + ".");
-    }
-    return Status::Success();
-}
-
 Status CheckNamesBytes(const std::string& path, const FileBytes& bytes) {
     if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {
         return Status::Failure("The planet names file " + path + " cannot be read: " + problem + ".");
@@ -320,11 +405,11 @@ Status ReadNamesOfDirectory(const std::string& planetsDir, FileBytes& bytes) {
 } // namespace
 
 Status ReadPlanetDatabaseFile(const std::string& path, std::vector<PlanetRecord>& planets) {
-    FileBytes bytes;
-    if (Status status = ReadDatabaseBytes(path, bytes); !status) {
+    std::vector<PlanetRecord> records;
+    if (Status status = ReadDatabaseRecords(path, records); !status) {
         return status;
     }
-    DecodeDatabase(bytes.View(), planets);
+    planets = std::move(records);
     return Status::Success();
 }
 
@@ -338,10 +423,11 @@ Status ReadPlanetNamesFile(const std::string& path, PlanetNameTable& names) {
 }
 
 Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
-    // Both files are read and checked before anything is decoded: a failure keeps the database read
-    // before, and a success decodes straight into the shared table, reusing its records and names.
-    FileBytes database;
-    if (Status status = ReadDatabaseBytes(path, database); !status) {
+    // Both files are read and checked before the shared database changes: a failure keeps the database
+    // read before; a success takes the new records' table over and writes the names into the shared
+    // table's own strings.
+    std::vector<PlanetRecord> records;
+    if (Status status = ReadDatabaseRecords(path, records); !status) {
         return status;
     }
     if (shared.PlanetsDir.empty()) {
@@ -353,7 +439,7 @@ Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
     if (Status status = ReadNamesOfDirectory(shared.PlanetsDir, names); !status) {
         return status;
     }
-    DecodeDatabase(database.View(), shared.Planets);
+    shared.Planets = std::move(records);
     DecodeNames(names.View(), shared.PlanetNames);
     shared.PlanetCount = static_cast<int16_t>(shared.Planets.size());
     shared.DatabaseLoaded = kTrue;

@@ -39,7 +39,7 @@ inline Bytes RecordBytes(const PlanetRecord& r) {
     Bytes out;
     Put16(out, r.Owner);
     Put16(out, r.PlanetNumber);
-    PutText(out, r.FriendlyCode, 3);
+    PutText(out, std::string(FriendlyCodeText(r)), 3);
     Put16(out, r.Mines);
     Put16(out, r.Factories);
     Put16(out, r.Unknown11);
@@ -75,7 +75,7 @@ inline PlanetRecord DistinctRecord(int16_t planetNumber, int salt = 0) {
     PlanetRecord r;
     r.Owner = static_cast<int16_t>(2 + salt);
     r.PlanetNumber = planetNumber;
-    r.FriendlyCode = "a" + std::to_string(salt % 10) + "z";
+    r.FriendlyCode = {'a', static_cast<char>('0' + salt % 10), 'z'};
     r.Mines = static_cast<int16_t>(101 + salt);
     r.Factories = static_cast<int16_t>(102 + salt);
     r.Unknown11 = static_cast<int16_t>(-3 - salt);

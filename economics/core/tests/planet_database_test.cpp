@@ -32,7 +32,7 @@ TEST(PlanetRecordTest, FieldsAreReadLittleEndianAtTheirOffsets) {
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->Owner, 2);
     EXPECT_EQ(record->PlanetNumber, 500);
-    EXPECT_EQ(record->FriendlyCode, "Ab!");
+    EXPECT_EQ(FriendlyCodeText(*record), "Ab!");
     EXPECT_EQ(record->Mines, -1) << "16-bit fields are signed";
     EXPECT_EQ(record->NeutroniumOnSurface, 0x12345678);
     EXPECT_EQ(record->TritaniumOnSurface, 1) << "tritanium comes second on disk";
