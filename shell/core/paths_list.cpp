@@ -1,9 +1,9 @@
 // Reading and writing PATHS.LST; see paths_list.h.
 #include "paths_list.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace sky {
@@ -55,22 +55,17 @@ bool ReadItem(std::string_view text, size_t& pos, std::string& item) {
     return true;
 }
 
-std::string Reason(const std::error_code& error) { return error.message(); }
-
 bool EntryExists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
 }
 
-// Whether the start directory holds an entry stored as exactly kPathsListName. Two lookups settle the
-// common cases without reading the directory, which cost most of the start-up: no entry by the exact name
-// means none in any case, and an entry that the same name in small letters does not find is on a file
-// system that tells case apart, where the lookup matched the name exactly. Only when both names find an
-// entry (a file system that ignores case, or two files) is the stored spelling read from the directory.
-bool StoredUnderExactName(const std::string& startDir, const std::string& path) {
-    if (!EntryExists(path)) {
-        return false;
-    }
+// Whether the entry found under kPathsListName in the start directory is stored under exactly that
+// name. An entry that the same name in small letters does not find is on a file system that tells case
+// apart, where the lookup matched the name exactly; only when both names find an entry (a file system
+// that ignores case, or two files) is the stored spelling read from the directory, which costs more than
+// all the rest of the start-up.
+bool StoredUnderExactName(const std::string& startDir) {
     std::string lower = kPathsListName;
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') {
@@ -87,6 +82,40 @@ bool StoredUnderExactName(const std::string& startDir, const std::string& path) 
         }
     }
     return false;
+}
+
+std::string CannotRead(const std::string& path, const std::string& reason) {
+    return "The settings file " + path + " cannot be read: " + reason + ".";
+}
+
+Status DirectoryOrUnreadable(const std::string& path, const std::string& unreadable) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return Status::Failure(CannotRead(path, "it is a directory"));
+    }
+    return Status::Failure("The settings file " + path + " " + unreadable + ".");
+}
+
+// Reads the whole of an opened settings file into `text`, unbuffered, in as few reads as its size needs;
+// the file is looked at again only when it cannot be read, to tell the player why.
+Status ReadSmallFile(std::FILE* file, const std::string& path, std::string& text) {
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    char chunk[4096];
+    size_t got = sizeof chunk;
+    while (got == sizeof chunk && text.size() <= kLargestPathsList) {
+        got = std::fread(chunk, 1, sizeof chunk, file);
+        text.append(chunk, got);
+    }
+    if (std::ferror(file) != 0) {
+        return DirectoryOrUnreadable(path, "could not be read to its end");
+    }
+    if (text.size() > kLargestPathsList) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(path, error);
+        const std::string bytes = error ? "more than " + std::to_string(kLargestPathsList) : std::to_string(size);
+        return Status::Failure(CannotRead(path, "at " + bytes + " bytes it is far too large to hold two directories"));
+    }
+    return Status::Success();
 }
 
 } // namespace
@@ -107,30 +136,23 @@ Status ReadPathsList(SharedState& state) {
     state.GameDir.clear();
     const std::string path = PathsListPath(state.StartDir);
 
+    // The start-up waits for this file, so the common cases take one opening: no file by this name
+    // means none in any case, and the missing file is no error.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        if (!EntryExists(path)) {
+            return Status::Success();
+        }
+        return DirectoryOrUnreadable(path, "cannot be opened for reading");
+    }
     // Only a file stored under exactly this name counts: "paths.lst" is somebody else's file, also on a
     // file system that ignores letter case.
-    std::error_code error;
-    if (!StoredUnderExactName(state.StartDir, path)) {
-        return Status::Success();
-    }
-    if (fs::is_directory(path, error)) {
-        return Status::Failure("The settings file " + path + " cannot be read: it is a directory.");
-    }
-    std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        return Status::Failure("The settings file " + path + " cannot be read: " + Reason(error) + ".");
-    }
-    if (size > kLargestPathsList) {
-        return Status::Failure("The settings file " + path + " cannot be read: at " + std::to_string(size) +
-                               " bytes it is far too large to hold two directories.");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::Failure("The settings file " + path + " cannot be opened for reading.");
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return Status::Failure("The settings file " + path + " could not be read to its end.");
+    const bool exact = StoredUnderExactName(state.StartDir);
+    std::string text;
+    const Status read = exact ? ReadSmallFile(file, path, text) : Status::Success();
+    std::fclose(file);
+    if (!exact || !read) {
+        return read;
     }
     PathsListItems items;
     if (!ParsePathsList(text, items)) {
@@ -171,7 +193,7 @@ Status WritePathsList(const SharedState& state) {
     std::error_code error;
     fs::rename(temporary, target, error);
     if (error) {
-        return fail(Reason(error));
+        return fail(error.message());
     }
     return Status::Success();
 }

@@ -17,25 +17,6 @@
 
 namespace sky {
 
-namespace {
-
-// The client area: no height of its own but for the grey line along its top edge.
-class GreyLine : public QWidget {
-public:
-    explicit GreyLine(QWidget* parent) : QWidget(parent) {
-        setObjectName("lineClientTop");
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-    }
-};
-
-} // namespace
-
 Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -43,11 +24,11 @@ Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDi
     setObjectName("Main");
     setWindowTitle("Skyvellum");
     InitializeSharedState(state_, ToNative(currentDirectory));
-    setCentralWidget(new GreyLine(this));
     BuildMenus();
 
     // Fixed border: wide enough for the five menu titles on one line, and no taller than the menu bar and
-    // the line.
+    // the client area, which is only its grey line (painted by the window itself: a child widget for one
+    // line of pixels cost the start-up more than reading the settings file).
     // The bar lays out its titles anew for every size hint, so it is asked once.
     const QSize bar = menuBar()->sizeHint();
     setFixedSize(bar.width() + 40, bar.height() + 1);
@@ -145,6 +126,11 @@ void Main::ShowHelp() {
         help_ = new HelpViewer(FromNative(state_.StartDir), this);
     }
     help_->ShowHelpFile();
+}
+
+void Main::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(0, menuBar()->geometry().bottom() + 1, width(), 1, QColor(0x80, 0x80, 0x80));
 }
 
 void Main::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,7 @@ public:
     QAction* RaceItem(int index) const { return raceItems_[index]; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

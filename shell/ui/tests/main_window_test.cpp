@@ -99,9 +99,22 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(p.main->minimumSize(), p.main->maximumSize());
-        QVERIFY2(p.main->centralWidget()->height() <= 1, "the client area is only the grey line");
+        QCOMPARE(p.main->height(), p.main->menuBar()->sizeHint().height() + 1);
         QVERIFY2(p.main->width() >= p.main->menuBar()->sizeHint().width(), "the five menu titles fit on one line");
         QCOMPARE(p.main->y(), 0);
+    }
+
+    void clientAreaIsAGreyLineUnderTheMenuBar() {
+        Program p;
+        p.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.main));
+        const QImage shown = p.main->grab().toImage();
+        const int line = p.main->menuBar()->height();
+        QCOMPARE(shown.height(), line + 1);
+        for (int x : {0, shown.width() / 2, shown.width() - 1}) {
+            QCOMPARE(shown.pixelColor(x, line), QColor(0x80, 0x80, 0x80));
+        }
+        QVERIFY2(shown.pixelColor(shown.width() / 2, line - 1) != QColor(0x80, 0x80, 0x80), "one line, not more");
     }
 
     void raceMenuListsTheRacesWithOneCheckMark() {
