@@ -6,12 +6,14 @@
 #include "app/register_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/program_style.h"
 #include "shell/ui/window_registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skyvellum");
     QApplication::setApplicationVersion(SKYVELLUM_VERSION);
+    sky::UseProgramStyle();
 
     sky::SharedState state;
     sky::WindowRegistry windows(state);

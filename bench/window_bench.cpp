@@ -25,6 +25,7 @@
 #include "bench/scroll_step_measurement.h"
 #include "bench/start_up_measurement.h"
 #include "bench/tool_window_measurement.h"
+#include "shell/ui/program_style.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     }
     defaultHandler = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
+    // The program's own style, as main sets it.
+    sky::UseProgramStyle();
     QStringList args = QApplication::arguments();
     args.removeFirst();
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "shell/ui/program_style.h"
+
 class QLineEdit;
 class QScrollBar;
 
@@ -38,6 +40,7 @@ void ReplaceText(QLineEdit* box, const QString& text);
     int main(int argc, char** argv) {                                                                          \
         sky::testing::PrepareUiTestEnvironment();                                                              \
         QApplication app(argc, argv);                                                                          \
+        sky::UseProgramStyle();                                                                                \
         TestClass test;                                                                                        \
         return QTest::qExec(&test, argc, argv);                                                                \
     }

@@ -1,0 +1,21 @@
+// The program's look: the platform's widget style, with the frames of the tool windows drawn as a plain
+// outline. Fusion draws every frame by scaling the nine pieces of a picture, on a thread pool, at every
+// paint; with the economic simulator's dozen frames that was a third of its first paint.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace sky {
+
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// Makes ProgramStyle the style of the whole application; main calls it before any window is built.
+void UseProgramStyle();
+
+} // namespace sky
