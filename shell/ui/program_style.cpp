@@ -2,6 +2,7 @@
 #include "shell/ui/program_style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -51,6 +52,14 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->restore();
 }
 
-void UseProgramStyle() { QApplication::setStyle(new ProgramStyle); }
+void UseProgramStyle() {
+    QApplication::setStyle(new ProgramStyle);
+    // The windows are full of short Latin texts, laid out and drawn anew whenever a figure changes: with
+    // shaping left to the scripts that need it, a text costs a fraction of its full shaping, and only
+    // the kerning of a few letter pairs is lost. Opening the economic simulator took half as long.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
+}
 
 } // namespace sky

@@ -1,6 +1,7 @@
 // The program's look: the platform's widget style, with the frames of the tool windows drawn as a plain
-// outline. Fusion draws every frame by scaling the nine pieces of a picture, on a thread pool, at every
-// paint; with the economic simulator's dozen frames that was a third of its first paint.
+// outline, and text shaped only where the script needs it. Fusion draws every frame by scaling the nine
+// pieces of a picture, on a thread pool, at every paint; with the economic simulator's dozen frames that
+// was a third of its first paint.
 #pragma once
 
 #include <QProxyStyle>
@@ -15,7 +16,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
-// Makes ProgramStyle the style of the whole application; main calls it before any window is built.
+// Makes ProgramStyle the style of the whole application and sets the application font's shaping; main
+// calls it before any window is built.
 void UseProgramStyle();
 
 } // namespace sky
