@@ -266,18 +266,25 @@ Status ReadFilePrefix(const std::string& path, const std::string& what, size_t l
     return ReadOpenedFile(path, what, wanted, bytes);
 }
 
+// Why a file that could not be opened or read is out of reach: missing, a directory (which opens but
+// does not read on some systems), or a failure of its own. Looked up only after the failure, so that the
+// common case costs no more than the opening and the reading.
+Status Unreachable(const std::string& path, const std::string& what, const Status& otherwise) {
+    std::optional<std::uintmax_t> size;
+    if (Status looked = LookUpFile(path, what, size); !looked) {
+        return looked;
+    }
+    return otherwise;
+}
+
 // Reads a database's records into `records`, a table of the reader's own, so that a failure leaves the
 // caller's database as it was: the count first, then all the records with one read straight into the
 // table's storage, whose layout is the file's.
 Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& records) {
     const std::string what = "The planetary database " + path;
-    std::optional<std::uintmax_t> size;
-    if (Status status = LookUpFile(path, what, size); !status) {
-        return status;
-    }
     InputFile file(path);
     if (!file.IsOpen()) {
-        return CannotOpen(what);
+        return Unreachable(path, what, CannotOpen(what));
     }
     const auto problem = [&what](const std::string& text) {
         return Status::Failure(what + " cannot be read: " + text + ".");
@@ -285,7 +292,7 @@ Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& r
     unsigned char head[2];
     const std::optional<size_t> headRead = file.Read(head, sizeof head);
     if (!headRead) {
-        return CannotReadToTheEnd(what);
+        return Unreachable(path, what, CannotReadToTheEnd(what));
     }
     const int16_t count = *headRead < sizeof head ? int16_t{0} : RecordBytes(head).Int16(0);
     if (*headRead < sizeof head || count <= 0) {
@@ -295,7 +302,7 @@ Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& r
     const size_t wanted = records.size() * sizeof(PlanetRecord);
     const std::optional<size_t> got = file.Read(records.data(), wanted);
     if (!got) {
-        return CannotReadToTheEnd(what);
+        return Unreachable(path, what, CannotReadToTheEnd(what));
     }
     if (std::string text = DatabaseProblem(sizeof head + *got, count); !text.empty()) {
         return problem(text);
@@ -379,19 +386,18 @@ Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
     return CheckNamesBytes(path, bytes);
 }
 
-// The names file of the planets directory: nearly always a regular file under its exact name, whose
-// size, looked up once, says both that it is there and how much to read. Only without one is the
-// directory searched for the file.
+// The names file of the planets directory: nearly always a file under its exact name, read with one
+// opening and one read. Only when it cannot be opened is the directory searched for the file.
 Status ReadNamesOfDirectory(const std::string& planetsDir, FileBytes& bytes) {
     const std::string exact = (fs::path(planetsDir) / kPlanetNamesFile).string();
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(exact, error);
-    if (!error) {
+    if (InputFile file(exact); file.IsOpen()) {
         const std::string what = "The planet names file " + exact;
-        const size_t wanted = static_cast<size_t>(std::min<std::uintmax_t>(size, kPlanetNamesFileSize));
-        if (Status status = ReadOpenedFile(exact, what, wanted, bytes); !status) {
-            return status;
+        bytes.Data.reset(new unsigned char[kPlanetNamesFileSize]);
+        const std::optional<size_t> got = file.Read(bytes.Data.get(), kPlanetNamesFileSize);
+        if (!got) {
+            return Unreachable(exact, what, CannotReadToTheEnd(what));
         }
+        bytes.Size = *got;
         return CheckNamesBytes(exact, bytes);
     }
     const std::optional<std::string> namesPath = FindPlanetNamesFile(planetsDir);
