@@ -16,6 +16,16 @@
 #include "economics/core/population_optimizer.h"
 #include "shell/core/shared_state.h"
 
+namespace sky {
+
+// A planet record's numbers go into the JSON as the numbers they hold.
+template <typename Json, typename Number>
+void to_json(Json& j, const LittleEndian<Number>& number) {
+    j = static_cast<Number>(number);
+}
+
+} // namespace sky
+
 namespace sky::cli {
 
 namespace {

@@ -161,17 +161,17 @@ TEST(PlanetsCommandTest, ListsEveryRecordWithItsUntrimmedName) {
     ASSERT_EQ(out["Planets"].size(), 2u);
     const Json& planet = out["Planets"][0];
     EXPECT_EQ(planet.size(), 31u) << "the 30 fields and the name";
-    EXPECT_EQ(planet["Owner"], first.Owner);
+    EXPECT_EQ(planet["Owner"].get<int>(), first.Owner);
     EXPECT_EQ(planet["PlanetNumber"], 3);
     EXPECT_EQ(planet["FriendlyCode"], "\xC3\xA4"
                                       "bc")
         << "8-bit characters come out as their UTF-8 letters";
-    EXPECT_EQ(planet["TritaniumOnSurface"], first.TritaniumOnSurface);
-    EXPECT_EQ(planet["DuraniumOnSurface"], first.DuraniumOnSurface);
-    EXPECT_EQ(planet["Unknown37"], first.Unknown37);
-    EXPECT_EQ(planet["ColonistHappiness"], first.ColonistHappiness);
+    EXPECT_EQ(planet["TritaniumOnSurface"].get<int>(), first.TritaniumOnSurface);
+    EXPECT_EQ(planet["DuraniumOnSurface"].get<int>(), first.DuraniumOnSurface);
+    EXPECT_EQ(planet["Unknown37"].get<int>(), first.Unknown37);
+    EXPECT_EQ(planet["ColonistHappiness"].get<int>(), first.ColonistHappiness);
     EXPECT_EQ(planet["TemperatureCode"], 30);
-    EXPECT_EQ(planet["Unknown83"], first.Unknown83);
+    EXPECT_EQ(planet["Unknown83"].get<int>(), first.Unknown83);
     EXPECT_EQ(planet["Name"], "Mira                ") << "names keep their trailing blanks";
     EXPECT_TRUE(out["Planets"][1]["Name"].is_null()) << "planet number 600 has no name";
 }

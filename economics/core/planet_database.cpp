@@ -2,14 +2,12 @@
 #include "economics/core/planet_database.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <type_traits>
 
 namespace sky {
 
@@ -17,90 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Little-endian numbers and texts of a file's bytes, by offset.
-class RecordBytes {
-public:
-    explicit RecordBytes(const unsigned char* bytes) : bytes_(bytes) {}
-    explicit RecordBytes(std::span<const unsigned char> bytes) : bytes_(bytes.data()) {}
-
-    int16_t Int16(size_t offset) const {
-        uint16_t value;
-        std::memcpy(&value, bytes_ + offset, sizeof value);
-        if constexpr (std::endian::native == std::endian::big) {
-            value = static_cast<uint16_t>(value << 8 | value >> 8);
-        }
-        return static_cast<int16_t>(value);
-    }
-
-    int32_t Int32(size_t offset) const {
-        uint32_t value;
-        std::memcpy(&value, bytes_ + offset, sizeof value);
-        if constexpr (std::endian::native == std::endian::big) {
-            value = (value << 24) | ((value << 8) & 0x00FF0000u) | ((value >> 8) & 0x0000FF00u) | (value >> 24);
-        }
-        return static_cast<int32_t>(value);
-    }
-
-    const char* Chars(size_t offset) const { return reinterpret_cast<const char*>(bytes_ + offset); }
-
-private:
-    const unsigned char* bytes_;
-};
-
-template <typename Number>
-Number ByteSwapped(Number value) {
-    auto bits = static_cast<std::make_unsigned_t<Number>>(value);
-    std::make_unsigned_t<Number> turned = 0;
-    for (size_t i = 0; i < sizeof bits; ++i) {
-        turned = static_cast<decltype(turned)>(turned << 8 | (bits & 0xFFu));
-        bits = static_cast<decltype(bits)>(bits >> 8);
-    }
-    return static_cast<Number>(turned);
+// The record count at the start of a database's bytes, which hold at least two.
+int16_t RecordCount(const unsigned char* bytes) {
+    LittleEndian<int16_t> count;
+    std::memcpy(&count, bytes, sizeof count);
+    return count;
 }
 
-// A record copied byte for byte from the file holds little-endian numbers: right as they are on a
-// little-endian machine, turned around field by field on a big-endian one.
-void ToNativeOrder(PlanetRecord& r) {
-    if constexpr (std::endian::native == std::endian::big) {
-        r.Owner = ByteSwapped(r.Owner);
-        r.PlanetNumber = ByteSwapped(r.PlanetNumber);
-        r.Mines = ByteSwapped(r.Mines);
-        r.Factories = ByteSwapped(r.Factories);
-        r.Unknown11 = ByteSwapped(r.Unknown11);
-        r.NeutroniumOnSurface = ByteSwapped(r.NeutroniumOnSurface);
-        r.TritaniumOnSurface = ByteSwapped(r.TritaniumOnSurface);
-        r.DuraniumOnSurface = ByteSwapped(r.DuraniumOnSurface);
-        r.MolybdenumOnSurface = ByteSwapped(r.MolybdenumOnSurface);
-        r.ColonistClans = ByteSwapped(r.ColonistClans);
-        r.Supplies = ByteSwapped(r.Supplies);
-        r.Unknown37 = ByteSwapped(r.Unknown37);
-        r.NeutroniumInGround = ByteSwapped(r.NeutroniumInGround);
-        r.TritaniumInGround = ByteSwapped(r.TritaniumInGround);
-        r.DuraniumInGround = ByteSwapped(r.DuraniumInGround);
-        r.MolybdenumInGround = ByteSwapped(r.MolybdenumInGround);
-        r.NeutroniumDensity = ByteSwapped(r.NeutroniumDensity);
-        r.TritaniumDensity = ByteSwapped(r.TritaniumDensity);
-        r.DuraniumDensity = ByteSwapped(r.DuraniumDensity);
-        r.MolybdenumDensity = ByteSwapped(r.MolybdenumDensity);
-        r.ColonistTax = ByteSwapped(r.ColonistTax);
-        r.NativeTax = ByteSwapped(r.NativeTax);
-        r.ColonistHappiness = ByteSwapped(r.ColonistHappiness);
-        r.NativeHappiness = ByteSwapped(r.NativeHappiness);
-        r.NativeGovernment = ByteSwapped(r.NativeGovernment);
-        r.NativeClans = ByteSwapped(r.NativeClans);
-        r.NativeRace = ByteSwapped(r.NativeRace);
-        r.TemperatureCode = ByteSwapped(r.TemperatureCode);
-        r.Unknown83 = ByteSwapped(r.Unknown83);
-    }
-}
-
-// Fills every field of `count` records from their bytes, one copy for all of them: the record's layout
-// is the file's (see planet_record.h).
+// Fills every field of `count` records from their bytes, one copy for all of them: the record is the
+// file's record byte for byte (see planet_record.h).
 void DecodeRecords(const unsigned char* bytes, size_t count, PlanetRecord* records) {
     std::memcpy(records, bytes, count * sizeof(PlanetRecord));
-    for (size_t i = 0; i < count; ++i) {
-        ToNativeOrder(records[i]);
-    }
 }
 
 std::string Bytes(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
@@ -123,12 +48,12 @@ std::string DatabaseProblem(size_t held, int16_t count) {
 }
 
 std::string DatabaseProblem(std::span<const unsigned char> bytes) {
-    return DatabaseProblem(bytes.size(), bytes.size() < 2 ? int16_t{0} : RecordBytes(bytes).Int16(0));
+    return DatabaseProblem(bytes.size(), bytes.size() < 2 ? int16_t{0} : RecordCount(bytes.data()));
 }
 
 // Decodes the records of bytes that DatabaseProblem found sound into `planets`, reusing its storage.
 void DecodeDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
-    const auto count = static_cast<size_t>(RecordBytes(bytes).Int16(0));
+    const auto count = static_cast<size_t>(RecordCount(bytes.data()));
     planets.resize(count);
     DecodeRecords(bytes.data() + 2, count, planets.data());
 }
@@ -144,10 +69,9 @@ std::string NamesProblem(std::span<const unsigned char> bytes) {
 
 // The names are written into the table's strings, which keep their storage from the last reading.
 void DecodeNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
-    const RecordBytes b(bytes);
     names[0].clear();
     for (size_t n = 1; n <= static_cast<size_t>(kPlanetNameCount); ++n) {
-        const char* name = b.Chars(kPlanetNameLength * (n - 1));
+        const char* name = reinterpret_cast<const char*>(bytes.data()) + kPlanetNameLength * (n - 1);
         // A name of the full width read before is overwritten in place, without a new allocation.
         if (names[n].size() == static_cast<size_t>(kPlanetNameLength)) {
             std::memcpy(names[n].data(), name, kPlanetNameLength);
@@ -294,7 +218,7 @@ Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& r
     if (!headRead) {
         return Unreachable(path, what, CannotReadToTheEnd(what));
     }
-    const int16_t count = *headRead < sizeof head ? int16_t{0} : RecordBytes(head).Int16(0);
+    const int16_t count = *headRead < sizeof head ? int16_t{0} : RecordCount(head);
     if (*headRead < sizeof head || count <= 0) {
         return problem(DatabaseProblem(*headRead, count));
     }
@@ -306,9 +230,6 @@ Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& r
     }
     if (std::string text = DatabaseProblem(sizeof head + *got, count); !text.empty()) {
         return problem(text);
-    }
-    for (PlanetRecord& r : records) {
-        ToNativeOrder(r);
     }
     return Status::Success();
 }
@@ -326,7 +247,7 @@ std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> byt
     if (bytes.size() < static_cast<size_t>(kPlanetRecordSize)) {
         return std::nullopt;
     }
-    PlanetRecord r;
+    PlanetRecord r{};
     DecodeRecords(bytes.data(), 1, &r);
     return r;
 }

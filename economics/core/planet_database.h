@@ -1,7 +1,7 @@
 // The game's planetary database files: a database (a 16-bit record count, then 85-byte planet records)
 // and PLANET.NM (500 names of 20 bytes) from the planets directory. All numbers are little-endian; the
-// records are copied into PlanetRecord, whose layout is the file's, and turned into the machine's byte
-// order, so the result does not depend on the machine.
+// records are copied into PlanetRecord, which holds them as the file does, so the result does not depend
+// on the machine.
 //
 // Both files are only ever read. A read goes into new objects and replaces the shared database only when
 // both files were read whole, so a damaged or missing file never costs the player the planets already

@@ -1,6 +1,7 @@
 // One planet of a planetary database file as the program holds it: the 30 fields of the 85-byte record,
-// in the file's order and with its widths. The struct is packed, so its layout in memory is the record's
-// layout on disk: on a little-endian machine a run of records is read by copying the file's bytes.
+// in the file's order and with its widths. Each number is held as the file holds it (LittleEndian), so the
+// record in memory is the record on disk byte for byte, and a run of records is read by copying the
+// file's bytes, on any machine.
 #pragma once
 
 #include <array>
@@ -9,44 +10,46 @@
 #include <string_view>
 #include <type_traits>
 
+#include "shell/core/little_endian.h"
+
 namespace sky {
 
-#pragma pack(push, 1)
+// A plain aggregate, as an int16_t is: PlanetRecord{} has every number 0 and every character NUL, and so
+// has each record that a table grows by; one declared without braces holds whatever its memory held.
 struct PlanetRecord {
-    int16_t Owner = 0;
-    int16_t PlanetNumber = 0;
-    std::array<char, 3> FriendlyCode{}; // the 3-character text at offset 4, held but not interpreted
-    int16_t Mines = 0;
-    int16_t Factories = 0;
-    int16_t Unknown11 = 0; // 16-bit value at offset 11, not interpreted
-    int32_t NeutroniumOnSurface = 0;
-    int32_t TritaniumOnSurface = 0;
-    int32_t DuraniumOnSurface = 0;
-    int32_t MolybdenumOnSurface = 0;
-    int32_t ColonistClans = 0;
-    int32_t Supplies = 0;
-    int32_t Unknown37 = 0; // 32-bit value at offset 37, not interpreted
-    int32_t NeutroniumInGround = 0;
-    int32_t TritaniumInGround = 0;
-    int32_t DuraniumInGround = 0;
-    int32_t MolybdenumInGround = 0;
-    int16_t NeutroniumDensity = 0;
-    int16_t TritaniumDensity = 0;
-    int16_t DuraniumDensity = 0;
-    int16_t MolybdenumDensity = 0;
-    int16_t ColonistTax = 0;
-    int16_t NativeTax = 0;
-    int16_t ColonistHappiness = 0;
-    int16_t NativeHappiness = 0;
-    int16_t NativeGovernment = 0;
-    int32_t NativeClans = 0;
-    int16_t NativeRace = 0;
-    int16_t TemperatureCode = 0; // 100 minus the planet's temperature
-    int16_t Unknown83 = 0;       // 16-bit value at offset 83, not interpreted
+    LittleEndian<int16_t> Owner;
+    LittleEndian<int16_t> PlanetNumber;
+    std::array<char, 3> FriendlyCode; // the 3-character text at offset 4, held but not interpreted
+    LittleEndian<int16_t> Mines;
+    LittleEndian<int16_t> Factories;
+    LittleEndian<int16_t> Unknown11; // 16-bit value at offset 11, not interpreted
+    LittleEndian<int32_t> NeutroniumOnSurface;
+    LittleEndian<int32_t> TritaniumOnSurface;
+    LittleEndian<int32_t> DuraniumOnSurface;
+    LittleEndian<int32_t> MolybdenumOnSurface;
+    LittleEndian<int32_t> ColonistClans;
+    LittleEndian<int32_t> Supplies;
+    LittleEndian<int32_t> Unknown37; // 32-bit value at offset 37, not interpreted
+    LittleEndian<int32_t> NeutroniumInGround;
+    LittleEndian<int32_t> TritaniumInGround;
+    LittleEndian<int32_t> DuraniumInGround;
+    LittleEndian<int32_t> MolybdenumInGround;
+    LittleEndian<int16_t> NeutroniumDensity;
+    LittleEndian<int16_t> TritaniumDensity;
+    LittleEndian<int16_t> DuraniumDensity;
+    LittleEndian<int16_t> MolybdenumDensity;
+    LittleEndian<int16_t> ColonistTax;
+    LittleEndian<int16_t> NativeTax;
+    LittleEndian<int16_t> ColonistHappiness;
+    LittleEndian<int16_t> NativeHappiness;
+    LittleEndian<int16_t> NativeGovernment;
+    LittleEndian<int32_t> NativeClans;
+    LittleEndian<int16_t> NativeRace;
+    LittleEndian<int16_t> TemperatureCode; // 100 minus the planet's temperature
+    LittleEndian<int16_t> Unknown83;       // 16-bit value at offset 83, not interpreted
 
     friend bool operator==(const PlanetRecord&, const PlanetRecord&) = default;
 };
-#pragma pack(pop)
 
 inline constexpr int kPlanetRecordSize = 85;
 
@@ -57,8 +60,8 @@ inline std::string_view FriendlyCodeText(const PlanetRecord& r) {
 
 // The record's layout is the file's: the reader copies records byte for byte, so any field out of place
 // would read the wrong bytes.
-static_assert(sizeof(PlanetRecord) == kPlanetRecordSize);
-static_assert(std::is_trivially_copyable_v<PlanetRecord>);
+static_assert(sizeof(PlanetRecord) == kPlanetRecordSize && alignof(PlanetRecord) == 1);
+static_assert(std::is_trivial_v<PlanetRecord>);
 static_assert(offsetof(PlanetRecord, FriendlyCode) == 4 && offsetof(PlanetRecord, Mines) == 7);
 static_assert(offsetof(PlanetRecord, Unknown11) == 11 && offsetof(PlanetRecord, NeutroniumOnSurface) == 13);
 static_assert(offsetof(PlanetRecord, Supplies) == 33 && offsetof(PlanetRecord, Unknown37) == 37);

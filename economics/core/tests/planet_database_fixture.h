@@ -72,7 +72,7 @@ inline Bytes RecordBytes(const PlanetRecord& r) {
 
 // A record whose every field differs from the others, so a field read from the wrong offset shows.
 inline PlanetRecord DistinctRecord(int16_t planetNumber, int salt = 0) {
-    PlanetRecord r;
+    PlanetRecord r{};
     r.Owner = static_cast<int16_t>(2 + salt);
     r.PlanetNumber = planetNumber;
     r.FriendlyCode = {'a', static_cast<char>('0' + salt % 10), 'z'};

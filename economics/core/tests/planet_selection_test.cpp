@@ -33,7 +33,7 @@ SharedState Database(const std::vector<PlanetRecord>& records,
 }
 
 PlanetRecord Numbered(int16_t number) {
-    PlanetRecord r;
+    PlanetRecord r{};
     r.PlanetNumber = number;
     return r;
 }

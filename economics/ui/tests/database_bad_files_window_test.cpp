@@ -19,7 +19,7 @@ using namespace sky::testing_fixtures;
 namespace {
 
 PlanetRecord Planet(int16_t number) {
-    PlanetRecord r;
+    PlanetRecord r{};
     r.PlanetNumber = number;
     r.TemperatureCode = 50;
     return r;

@@ -27,7 +27,7 @@ namespace {
 QString Padded(const QString& name) { return name.leftJustified(20, ' '); }
 
 PlanetRecord Planet(int16_t number, int16_t mines = 0) {
-    PlanetRecord r;
+    PlanetRecord r{};
     r.PlanetNumber = number;
     r.Owner = 0;
     r.Mines = mines;
