@@ -81,7 +81,7 @@ void DecodeNames(std::span<const unsigned char> bytes, PlanetNameTable& names) {
     }
 }
 
-// A file's bytes, read whole with one call into storage that is not zeroed first.
+// A file's bytes, read into storage that is not zeroed first.
 struct FileBytes {
     std::unique_ptr<unsigned char[]> Data;
     size_t Size = 0;
@@ -136,35 +136,11 @@ Status CannotReadToTheEnd(const std::string& what) {
     return Status::Failure(what + " could not be read to its end.");
 }
 
-// Reads the first `wanted` bytes of a file whose size has been looked up.
-Status ReadOpenedFile(const std::string& path, const std::string& what, size_t wanted, FileBytes& bytes) {
-    InputFile file(path);
-    if (!file.IsOpen()) {
-        return CannotOpen(what);
-    }
-    bytes.Data.reset(new unsigned char[std::max<size_t>(wanted, 1)]);
-    const std::optional<size_t> got = file.Read(bytes.Data.get(), wanted);
-    if (!got) {
-        return CannotReadToTheEnd(what);
-    }
-    bytes.Size = *got;
-    return Status::Success();
-}
-
-// Looks up a file that is expected to be there: fails for one that is missing, a directory or out of
-// reach. `size` gets the size of a regular file, nothing for a file whose size cannot be told (a device).
+// Why a file that could not be opened or read is out of reach: missing, a directory (which opens but
+// does not read on some systems), or out of reach for a reason of its own; `otherwise` when the file looks
+// sound. Looked up only after the failure, so that the common case costs only the opening and the reading.
 // `what` names the file for the player ("The planetary database /x/PDATA1.DAT").
-Status LookUpFile(const std::string& path, const std::string& what, std::optional<std::uintmax_t>& size) {
-    // The size of a regular file comes with one look-up of the path; only a file without one (missing, a
-    // directory, a device) is looked at again to tell the player what is wrong with it. Each look-up is a
-    // system call that costs as much as reading a small file.
-    std::error_code sizeError;
-    const std::uintmax_t fileSize = fs::file_size(path, sizeError);
-    if (!sizeError) {
-        size = fileSize;
-        return Status::Success();
-    }
-    size.reset();
+Status Unreachable(const std::string& path, const std::string& what, const Status& otherwise) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
@@ -175,28 +151,6 @@ Status LookUpFile(const std::string& path, const std::string& what, std::optiona
     }
     if (error) {
         return Status::Failure(what + " cannot be read: " + error.message() + ".");
-    }
-    return Status::Success();
-}
-
-// Reads at most `limit` bytes of a file that is expected to be there (see LookUpFile). The buffer is no
-// longer than the file; a file whose size cannot be told is read up to the limit.
-Status ReadFilePrefix(const std::string& path, const std::string& what, size_t limit, FileBytes& bytes) {
-    std::optional<std::uintmax_t> size;
-    if (Status status = LookUpFile(path, what, size); !status) {
-        return status;
-    }
-    const size_t wanted = size ? static_cast<size_t>(std::min<std::uintmax_t>(*size, limit)) : limit;
-    return ReadOpenedFile(path, what, wanted, bytes);
-}
-
-// Why a file that could not be opened or read is out of reach: missing, a directory (which opens but
-// does not read on some systems), or a failure of its own. Looked up only after the failure, so that the
-// common case costs no more than the opening and the reading.
-Status Unreachable(const std::string& path, const std::string& what, const Status& otherwise) {
-    std::optional<std::uintmax_t> size;
-    if (Status looked = LookUpFile(path, what, size); !looked) {
-        return looked;
     }
     return otherwise;
 }
@@ -292,19 +246,34 @@ std::optional<std::string> FindPlanetNamesFile(const std::string& planetsDir) {
 
 namespace {
 
+std::string NamesFileWhat(const std::string& path) { return "The planet names file " + path; }
+
 Status CheckNamesBytes(const std::string& path, const FileBytes& bytes) {
     if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {
-        return Status::Failure("The planet names file " + path + " cannot be read: " + problem + ".");
+        return Status::Failure(NamesFileWhat(path) + " cannot be read: " + problem + ".");
     }
     return Status::Success();
 }
 
-Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
-    const std::string what = "The planet names file " + path;
-    if (Status status = ReadFilePrefix(path, what, kPlanetNamesFileSize, bytes); !status) {
-        return status;
+// Reads an opened names file, up to the size of its 500 names, and checks the bytes.
+Status ReadNames(InputFile& file, const std::string& path, FileBytes& bytes) {
+    bytes.Data.reset(new unsigned char[kPlanetNamesFileSize]);
+    const std::optional<size_t> got = file.Read(bytes.Data.get(), kPlanetNamesFileSize);
+    if (!got) {
+        const std::string what = NamesFileWhat(path);
+        return Unreachable(path, what, CannotReadToTheEnd(what));
     }
+    bytes.Size = *got;
     return CheckNamesBytes(path, bytes);
+}
+
+Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
+    InputFile file(path);
+    if (!file.IsOpen()) {
+        const std::string what = NamesFileWhat(path);
+        return Unreachable(path, what, CannotOpen(what));
+    }
+    return ReadNames(file, path, bytes);
 }
 
 // The names file of the planets directory: nearly always a file under its exact name, read with one
@@ -312,18 +281,11 @@ Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
 Status ReadNamesOfDirectory(const std::string& planetsDir, FileBytes& bytes) {
     const std::string exact = (fs::path(planetsDir) / kPlanetNamesFile).string();
     if (InputFile file(exact); file.IsOpen()) {
-        const std::string what = "The planet names file " + exact;
-        bytes.Data.reset(new unsigned char[kPlanetNamesFileSize]);
-        const std::optional<size_t> got = file.Read(bytes.Data.get(), kPlanetNamesFileSize);
-        if (!got) {
-            return Unreachable(exact, what, CannotReadToTheEnd(what));
-        }
-        bytes.Size = *got;
-        return CheckNamesBytes(exact, bytes);
+        return ReadNames(file, exact, bytes);
     }
     const std::optional<std::string> namesPath = FindPlanetNamesFile(planetsDir);
     if (!namesPath) {
-        return Status::Failure(std::string("The planet names file ") + kPlanetNamesFile +
+        return Status::Failure(NamesFileWhat(kPlanetNamesFile) +
                                " cannot be read: it is not in the planets directory " + planetsDir + ".");
     }
     return ReadNamesBytes(*namesPath, bytes);
@@ -358,7 +320,7 @@ Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
         return status;
     }
     if (shared.PlanetsDir.empty()) {
-        return Status::Failure(std::string("The planet names file ") + kPlanetNamesFile +
+        return Status::Failure(NamesFileWhat(kPlanetNamesFile) +
                                " cannot be found: no planets directory is set. Set it under Set Default "
                                "Directories.");
     }
