@@ -22,6 +22,7 @@
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/vertical_scroll_bar.h"
 
 namespace sky {
@@ -30,15 +31,6 @@ namespace {
 
 // The longest race name, "Missing Colonies of Man", in characters.
 constexpr int kRaceNameLength = 23;
-
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    QFont bold = frame->font();
-    bold.setBold(true);
-    frame->setFont(bold);
-    return frame;
-}
 
 QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
@@ -89,15 +81,6 @@ QScrollBar* Bar(QWidget* parent, const char* name, const QString& accessibleName
     return bar;
 }
 
-// Frame captions are bold, but their contents are not unless asked to be.
-void PlainContents(QGroupBox* frame, std::initializer_list<QWidget*> bold = {}) {
-    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QFont font = child->font();
-        font.setBold(std::find(bold.begin(), bold.end(), child) != bold.end());
-        child->setFont(font);
-    }
-}
-
 } // namespace
 
 DefenceSim::DefenceSim(SharedState& shared, RaceMenu& raceMenu, QWidget* parent)
@@ -136,7 +119,7 @@ void DefenceSim::BuildControls() {
     fraOuter->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     // Defending race, on the left.
-    QGroupBox* defending = Frame(fraOuter, "fraDefendingRace", "Defending Race");
+    QGroupBox* defending = MakeCaptionedFrame("Defending Race", "fraDefendingRace", fraOuter);
     cmbDefendingRace_ = new QComboBox(defending);
     cmbDefendingRace_->setObjectName("cmbDefendingRace");
     cmbDefendingRace_->setAccessibleName("Defending Race");
@@ -183,7 +166,7 @@ void DefenceSim::BuildControls() {
     defendingGrid->setRowStretch(8, 1);
 
     // Attacking race, upper right.
-    QGroupBox* attacking = Frame(fraOuter, "fraAttackingRace", "Attacking Race");
+    QGroupBox* attacking = MakeCaptionedFrame("Attacking Race", "fraAttackingRace", fraOuter);
     cmbAttackingRace_ = new QComboBox(attacking);
     cmbAttackingRace_->setObjectName("cmbAttackingRace");
     cmbAttackingRace_->setAccessibleName("Attacking Race");
@@ -202,7 +185,7 @@ void DefenceSim::BuildControls() {
     attackingGrid->addWidget(lblAttackingTroops_, 2, 0, 1, 3);
 
     // Simulation outcome, lower right.
-    QGroupBox* outcome = Frame(fraOuter, "fraSimulationOutcome", "Simulation Outcome");
+    QGroupBox* outcome = MakeCaptionedFrame("Simulation Outcome", "fraSimulationOutcome", fraOuter);
     lblVictor_ = new QLabel(outcome);
     lblVictor_->setObjectName("lblVictor");
     lblVictor_->setAlignment(Qt::AlignCenter);
@@ -218,7 +201,7 @@ void DefenceSim::BuildControls() {
     outcomeGrid->setRowStretch(3, 1);
 
     // Ship to planet combat data, across the bottom.
-    QGroupBox* ships = Frame(this, "fraShipToPlanetCombatData", "Ship to Planet Combat Data");
+    QGroupBox* ships = MakeCaptionedFrame("Ship to Planet Combat Data", "fraShipToPlanetCombatData", this);
     lblEffectiveMass_ = ValueLabel(ships, "lblEffectiveMass", "Effective Mass");
     lblBeamArmament_ = ValueLabel(ships, "lblBeamArmament", "Beam Armament", Qt::AlignLeft);
     lblTotalFighterCompliment_ = ValueLabel(ships, "lblTotalFighterCompliment", "Total Fighter Compliment");
@@ -233,10 +216,10 @@ void DefenceSim::BuildControls() {
     shipsGrid->setColumnStretch(2, 1);
 
     for (QGroupBox* frame : {defending, attacking, ships}) {
-        PlainContents(frame);
+        KeepContentsPlain(frame);
     }
-    PlainContents(outcome, {lblVictor_});
-    PlainContents(ships, {lblBeamArmament_});
+    KeepContentsPlain(outcome, {lblVictor_});
+    KeepContentsPlain(ships, {lblBeamArmament_});
     SetTextColour(lblVictor_, kGood);
 
     for (QComboBox* list : {cmbDefendingRace_, cmbAttackingRace_}) {

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/vertical_scroll_bar.h"
 
 namespace sky {
@@ -54,9 +55,7 @@ public:
 
     // A frame of the Frame1 array with a bold caption; its children keep the window's own font.
     QGridLayout* Frame(const QString& caption, QVBoxLayout* column) {
-        auto* frame = new QGroupBox(caption, central_);
-        frame->setObjectName(QString("Frame1(%1)").arg(c_.Frame1.size()));
-        frame->setFont(bold_);
+        QGroupBox* frame = MakeCaptionedFrame(caption, QString("Frame1(%1)").arg(c_.Frame1.size()), central_);
         c_.Frame1.push_back(frame);
         column->addWidget(frame);
         frame_ = frame;

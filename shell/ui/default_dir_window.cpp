@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "shell/core/paths_list.h"
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/problem_report.h"
 
@@ -32,15 +33,6 @@ QLabel* DirectoryLabel(QGroupBox* frame, const char* name, const QString& access
     return label;
 }
 
-QGroupBox* Frame(QWidget* parent, int index, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString("Frame1(%1)").arg(index));
-    QFont bold = frame->font();
-    bold.setBold(true);
-    frame->setFont(bold);
-    return frame;
-}
-
 } // namespace
 
 DefaultDir::DefaultDir(SharedState& shared, WindowRegistry& windows, QWidget* parent)
@@ -48,21 +40,19 @@ DefaultDir::DefaultDir(SharedState& shared, WindowRegistry& windows, QWidget* pa
     setObjectName("DefaultDir");
     setWindowTitle("Set Default Directories (Include Path)");
 
-    QGroupBox* planets = Frame(this, 0, "Main Planets/Winplan Directory");
+    QGroupBox* planets = MakeCaptionedFrame("Main Planets/Winplan Directory", "Frame1(0)", this);
     lblPlanetsDir_ = DirectoryLabel(planets, "lblPlanetsDir", "Main Planets/Winplan Directory");
     cmdBrowsePlanetsDir_ = new QPushButton("Browse", planets);
     cmdBrowsePlanetsDir_->setObjectName("cmdBrowsePlanetsDir");
     cmdBrowsePlanetsDir_->setAccessibleName("Browse for the main Planets/Winplan directory");
-    QGroupBox* game = Frame(this, 1, "Player Game Directory");
+    QGroupBox* game = MakeCaptionedFrame("Player Game Directory", "Frame1(1)", this);
     lblGameDir_ = DirectoryLabel(game, "lblGameDir", "Player Game Directory");
     cmdBrowseGameDir_ = new QPushButton("Browse", game);
     cmdBrowseGameDir_->setObjectName("cmdBrowseGameDir");
     cmdBrowseGameDir_->setAccessibleName("Browse for the player game directory");
     // The frames' bold caption is theirs alone.
-    QFont normal = font();
-    normal.setBold(false);
-    cmdBrowsePlanetsDir_->setFont(normal);
-    cmdBrowseGameDir_->setFont(normal);
+    KeepContentsPlain(planets);
+    KeepContentsPlain(game);
 
     for (auto [frame, label, button] : {std::tuple{planets, lblPlanetsDir_, cmdBrowsePlanetsDir_},
                                         std::tuple{game, lblGameDir_, cmdBrowseGameDir_}}) {

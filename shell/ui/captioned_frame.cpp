@@ -1,0 +1,26 @@
+// The tool windows' frames; see captioned_frame.h.
+#include "shell/ui/captioned_frame.h"
+
+#include <QGroupBox>
+#include <algorithm>
+
+namespace sky {
+
+QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+    return frame;
+}
+
+void KeepContentsPlain(QGroupBox* frame, std::initializer_list<QWidget*> bold) {
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont font = child->font();
+        font.setBold(std::find(bold.begin(), bold.end(), child) != bold.end());
+        child->setFont(font);
+    }
+}
+
+} // namespace sky

@@ -1,0 +1,20 @@
+// The tool windows' frames: a group box with a bold caption whose contents keep the window's plain font.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QGroupBox;
+class QWidget;
+
+namespace sky {
+
+// A frame with its control name and its caption in bold. The controls put into it inherit the bold font
+// until KeepContentsPlain gives them their own.
+QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent);
+
+// Gives the frame's direct children their font without bold, but for those in `bold`; size and other
+// attributes a child set for itself stay.
+void KeepContentsPlain(QGroupBox* frame, std::initializer_list<QWidget*> bold = {});
+
+} // namespace sky
