@@ -175,9 +175,7 @@ private slots:
         CombatProgram p;
         QWidget* editor = OpenEditor(p);
         QLineEdit* box = Box(editor, "txtAttackValue(1)");
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, "40");
+        ReplaceText(box, "40");
         QTest::keyClick(box, Qt::Key_Up);
         QVERIFY2(p.state.GroundAttackValues[2] == 40, "moving on with the Up arrow stores the Lizards' new attack factor");
         QVERIFY2(QApplication::focusWidget() == Box(editor, "txtAttackValue(0)"), "the Up arrow moved the focus");
@@ -187,9 +185,7 @@ private slots:
         CombatProgram p;
         QPointer<QWidget> editor = OpenEditor(p);
         QLineEdit* box = Box(editor, "txtDefenceValue(3)");
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, "77");
+        ReplaceText(box, "77");
         QTest::mouseClick(editor->findChild<QPushButton*>("cmdSetValuesAndExit"), Qt::LeftButton);
         QVERIFY2(p.state.GroundDefenceValues[4] == 77, "the button stores the Fascists' defence factor being typed");
         QVERIFY2(!IsSet(p.state.AttackDefenceValuesOpen), "the button closes the editor");
@@ -210,9 +206,7 @@ private slots:
         CombatProgram p;
         QWidget* editor = OpenEditor(p);
         QLineEdit* box = Box(editor, "txtAttackValue(5)");
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, "55");
+        ReplaceText(box, "55");
         editor->close();
         QVERIFY2(p.state.GroundAttackValues[6] == 55, "closing the window stores the factor that was being typed");
         QVERIFY2(!IsSet(p.state.AttackDefenceValuesOpen), "closing the editor clears its open flag");
@@ -236,9 +230,7 @@ private slots:
         CombatProgram p;
         QWidget* editor = OpenEditor(p);
         QLineEdit* box = Box(editor, "txtAttackValue(4)");
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, "12.5");
+        ReplaceText(box, "12.5");
         QVERIFY2(p.windows.Open(ToolWindow::AttackDefenceValues) == editor, "the menu item opens no second editor");
         QVERIFY2(box->text() == "12.5", "the open editor's boxes keep what they show");
     }

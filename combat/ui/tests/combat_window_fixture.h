@@ -12,6 +12,7 @@
 #include "combat/ui/defence_sim_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/tests/test_program.h"
+#include "shell/ui/tests/window_test_support.h"
 #include "shell/ui/window_registry.h"
 
 namespace sky::testing {
@@ -25,13 +26,7 @@ struct CombatProgram : TestProgram {
 
 // Gives `box` the focus as a click would, replaces its text by typing, and leaves it with Tab.
 inline void TypeAndTab(QLineEdit* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(box, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(box, text);
-    }
+    ReplaceText(box, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 

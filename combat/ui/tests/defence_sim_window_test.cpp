@@ -320,9 +320,7 @@ private slots:
         QCOMPARE(Control<QComboBox>(sim, "cmbAttackingRace")->currentIndex(), 0);
 
         auto* clans = Control<QLineEdit>(sim, "txtDefendingClans");
-        clans->setFocus(Qt::MouseFocusReason);
-        clans->selectAll();
-        QTest::keyClicks(clans, "50");
+        ReplaceText(clans, "50");
         QTest::keyClick(clans, Qt::Key_Enter);
         QVERIFY2(Text(sim, "lblDefendingTroops") == "(5,000 Colonists)", "Enter commits the clans typed, as Tab does");
         QVERIFY2(QApplication::focusWidget() == Control<QWidget>(sim, "txtDefencePosts"),
