@@ -51,9 +51,7 @@ private slots:
         if (kind == "directory") {
             QVERIFY(QDir(startDir.path()).mkdir(reference::kMissionOrderFileName));
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), bytes.size());
+            testing::WriteBytes(path, bytes);
         }
         SharedState state;
         WindowRegistry windows(state);

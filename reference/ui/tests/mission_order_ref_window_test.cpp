@@ -28,11 +28,7 @@ struct Program : testing::TestProgram {
 
     QString FilePath() const { return QDir(startDir.path()).filePath("MISSIONO.TXT"); }
 
-    void WriteFile(const QByteArray& bytes) const {
-        QFile file(FilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    void WriteFile(const QByteArray& bytes) const { testing::WriteBytes(FilePath(), bytes); }
 
     MissionOrderRef* Open() {
         return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", ToolWindow::MissionOrderRef);

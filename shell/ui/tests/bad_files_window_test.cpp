@@ -24,20 +24,11 @@
 using namespace sky;
 using testing::Binary;
 using testing::ManyLines;
+using testing::ReadBytes;
 using testing::WithoutLineEnd;
+using testing::WriteBytes;
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The problem box of `owner`, once the event loop has run the report that was queued.
 QMessageBox* ProblemBox(QWidget* owner) {

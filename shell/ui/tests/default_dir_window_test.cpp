@@ -71,10 +71,7 @@ struct Program {
         Click(Browsing(), "cmdSelect");
     }
 
-    QByteArray PathsList() {
-        QFile file(QDir(startDir).filePath("PATHS.LST"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray PathsList() { return testing::ReadBytes(QDir(startDir).filePath("PATHS.LST")); }
 };
 
 QString FocusName() {
@@ -268,10 +265,7 @@ private slots:
 
     void aRefusedWriteIsReportedAndTheEarlierFileStays() {
         Program p;
-        QFile earlier(QDir(p.startDir).filePath("PATHS.LST"));
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("\"/old/planets\",\"/old/game\"\r\n");
-        earlier.close();
+        testing::WriteBytes(QDir(p.startDir).filePath("PATHS.LST"), "\"/old/planets\",\"/old/game\"\r\n");
         // A directory where the new file would be written first makes the write fail.
         QDir().mkpath(QDir(p.startDir).filePath("PATHS.LST.new"));
         p.state.PlanetsDir = "/old/planets";

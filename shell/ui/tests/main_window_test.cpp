@@ -207,10 +207,7 @@ private slots:
 
     void startUpReadsPathsListFromTheStartDirectory() {
         QTemporaryDir dir;
-        QFile file(QDir(dir.path()).filePath("PATHS.LST"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"/games/planets\",\"/games/game1\"\r\n");
-        file.close();
+        testing::WriteBytes(QDir(dir.path()).filePath("PATHS.LST"), "\"/games/planets\",\"/games/game1\"\r\n");
         SharedState state;
         WindowRegistry windows(state);
         Main main(state, windows, dir.path());
@@ -221,10 +218,7 @@ private slots:
 
     void damagedPathsListIsReportedNamingTheFile() {
         QTemporaryDir dir;
-        QFile file(QDir(dir.path()).filePath("PATHS.LST"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"/only/one\"\r\n");
-        file.close();
+        testing::WriteBytes(QDir(dir.path()).filePath("PATHS.LST"), "\"/only/one\"\r\n");
         SharedState state;
         WindowRegistry windows(state);
         Main main(state, windows, dir.path());
@@ -237,10 +231,8 @@ private slots:
 
     void f1OpensTheHelpFileOfTheStartDirectory() {
         Program p;
-        QFile help(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        help.write("<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p></body></html>");
-        help.close();
+        testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
+                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p></body></html>");
         QVERIFY(testing::ShowAndActivate(p.main));
         QTest::keyClick(p.main, Qt::Key_F1);
         auto* viewer = p.main->findChild<HelpViewer*>("HelpViewer");

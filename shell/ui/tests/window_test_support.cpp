@@ -1,6 +1,8 @@
 // See window_test_support.h.
 #include "window_test_support.h"
 
+#include <QFile>
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
@@ -79,6 +81,17 @@ void StepBarWithKeys(QScrollBar* bar, int target) {
             break; // the bar is at its end
         }
     }
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void ReplaceText(QLineEdit* box, const QString& text) {

@@ -34,6 +34,12 @@ void StepBarWithKeys(QScrollBar* bar, int target);
 // (Tab, Enter, a click elsewhere) to commit it.
 void ReplaceText(QLineEdit* box, const QString& text);
 
+// Writes `bytes` as the whole of the file at `path`; a file that cannot be written fails the test.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// The whole of the file at `path`, or nothing when it cannot be read.
+QByteArray ReadBytes(const QString& path);
+
 } // namespace sky::testing
 
 #define SKYVELLUM_UI_TEST_MAIN(TestClass)                                                                      \
