@@ -279,7 +279,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
 }
 
 int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
-    std::vector<PlanetRecord> planets;
+    PlanetTable planets;
     if (Status status = ReadPlanetDatabaseFile(databasePath, planets); !status) {
         std::cerr << "skyvellum-calc planets: " << status.Message << "\n";
         return kExitFileError;

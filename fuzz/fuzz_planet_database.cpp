@@ -29,7 +29,7 @@ int16_t Int16At(Bytes bytes, size_t offset) {
 }
 
 void CheckDatabaseParser(Bytes db) {
-    std::vector<sky::PlanetRecord> planets(1);
+    sky::PlanetTable planets(1, sky::PlanetRecord{});
     planets[0].PlanetNumber = -1234;
     const std::string problem = sky::ParsePlanetDatabase(db, planets);
     const int count = db.size() >= 2 ? Int16At(db, 0) : 0;
@@ -86,7 +86,7 @@ void CheckWholeReader(Bytes db, Bytes names, unsigned namesForm) {
 
     sky::SharedState shared;
     shared.PlanetsDir = dir.string();
-    shared.Planets.resize(1);
+    shared.Planets.assign(1, sky::PlanetRecord{});
     shared.Planets[0].PlanetNumber = 77;
     shared.PlanetCount = 1;
     shared.PlanetNames[77] = "Earlier Planet      ";
@@ -94,7 +94,7 @@ void CheckWholeReader(Bytes db, Bytes names, unsigned namesForm) {
     const sky::SharedState before = shared;
 
     const sky::Status status = sky::ReadPlanetDatabase(shared, database.string());
-    std::vector<sky::PlanetRecord> planets;
+    sky::PlanetTable planets;
     sky::PlanetNameTable table{};
     const bool dbGood = sky::ParsePlanetDatabase(db, planets).empty();
     const bool namesGood = namesForm != 0 && sky::ParsePlanetNames(names, table).empty();

@@ -52,7 +52,7 @@ std::string DatabaseProblem(std::span<const unsigned char> bytes) {
 }
 
 // Decodes the records of bytes that DatabaseProblem found sound into `planets`, reusing its storage.
-void DecodeDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
+void DecodeDatabase(std::span<const unsigned char> bytes, PlanetTable& planets) {
     const auto count = static_cast<size_t>(RecordCount(bytes.data()));
     planets.resize(count);
     DecodeRecords(bytes.data() + 2, count, planets.data());
@@ -158,7 +158,7 @@ Status Unreachable(const std::string& path, const std::string& what, const Statu
 // Reads a database's records into `records`, a table of the reader's own, so that a failure leaves the
 // caller's database as it was: the count first, then all the records with one read straight into the
 // table's storage, whose layout is the file's.
-Status ReadDatabaseRecords(const std::string& path, std::vector<PlanetRecord>& records) {
+Status ReadDatabaseRecords(const std::string& path, PlanetTable& records) {
     const std::string what = "The planetary database " + path;
     InputFile file(path);
     if (!file.IsOpen()) {
@@ -206,7 +206,7 @@ std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> byt
     return r;
 }
 
-std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets) {
+std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, PlanetTable& planets) {
     if (std::string problem = DatabaseProblem(bytes); !problem.empty()) {
         return problem;
     }
@@ -293,8 +293,8 @@ Status ReadNamesOfDirectory(const std::string& planetsDir, FileBytes& bytes) {
 
 } // namespace
 
-Status ReadPlanetDatabaseFile(const std::string& path, std::vector<PlanetRecord>& planets) {
-    std::vector<PlanetRecord> records;
+Status ReadPlanetDatabaseFile(const std::string& path, PlanetTable& planets) {
+    PlanetTable records;
     if (Status status = ReadDatabaseRecords(path, records); !status) {
         return status;
     }
@@ -315,7 +315,7 @@ Status ReadPlanetDatabase(SharedState& shared, const std::string& path) {
     // Both files are read and checked before the shared database changes: a failure keeps the database
     // read before; a success takes the new records' table over and writes the names into the shared
     // table's own strings.
-    std::vector<PlanetRecord> records;
+    PlanetTable records;
     if (Status status = ReadDatabaseRecords(path, records); !status) {
         return status;
     }

@@ -34,7 +34,7 @@ std::optional<PlanetRecord> ParsePlanetRecord(std::span<const unsigned char> byt
 // The records of a database file's bytes, in file order. Returns the empty text on success, otherwise
 // what is wrong (no count, a count of 0 or less, fewer bytes than the count needs); `planets` is written
 // only on success. Bytes after the last counted record are ignored.
-std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, std::vector<PlanetRecord>& planets);
+std::string ParsePlanetDatabase(std::span<const unsigned char> bytes, PlanetTable& planets);
 
 // The names of PLANET.NM's bytes: entry n (1..500) gets the 20 bytes at 20 x (n - 1), untrimmed; entry 0
 // stays empty. Returns the empty text on success, else what is wrong; `names` is written only on success.
@@ -47,7 +47,7 @@ std::string ParsePlanetNames(std::span<const unsigned char> bytes, PlanetNameTab
 std::optional<std::string> FindPlanetNamesFile(const std::string& planetsDir);
 
 // Reads a database file (`path`) into `planets`; on failure `planets` is untouched.
-Status ReadPlanetDatabaseFile(const std::string& path, std::vector<PlanetRecord>& planets);
+Status ReadPlanetDatabaseFile(const std::string& path, PlanetTable& planets);
 
 // Reads a planet names file (`path`) into `names`; on failure `names` is untouched.
 Status ReadPlanetNamesFile(const std::string& path, PlanetNameTable& names);

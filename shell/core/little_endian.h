@@ -15,8 +15,8 @@ class LittleEndian {
 
 public:
     // Left as trivial as a plain int16_t: LittleEndian<int16_t>{} is 0, one declared without braces holds
-    // whatever its memory held. A table of records is then made like plain memory, with one filling of
-    // zeros or one read of a file, instead of a number at a time.
+    // whatever its memory held. A table of records is then filled like plain memory, by one read of a
+    // file, instead of a number at a time.
     LittleEndian() = default;
     constexpr LittleEndian(Number value) { Store(value); }
 

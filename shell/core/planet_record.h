@@ -7,15 +7,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "shell/core/little_endian.h"
 
 namespace sky {
 
-// A plain aggregate, as an int16_t is: PlanetRecord{} has every number 0 and every character NUL, and so
-// has each record that a table grows by; one declared without braces holds whatever its memory held.
+// A plain aggregate, as an int16_t is: PlanetRecord{} has every number 0 and every character NUL; one
+// declared without braces holds whatever its memory held.
 struct PlanetRecord {
     LittleEndian<int16_t> Owner;
     LittleEndian<int16_t> PlanetNumber;
@@ -69,5 +73,27 @@ static_assert(offsetof(PlanetRecord, NeutroniumInGround) == 41 && offsetof(Plane
 static_assert(offsetof(PlanetRecord, ColonistTax) == 65 && offsetof(PlanetRecord, NativeGovernment) == 73);
 static_assert(offsetof(PlanetRecord, NativeClans) == 75 && offsetof(PlanetRecord, NativeRace) == 79);
 static_assert(offsetof(PlanetRecord, TemperatureCode) == 81 && offsetof(PlanetRecord, Unknown83) == 83);
+
+// The storage of a table of records that a read fills whole: a record the table grows by is left as its
+// memory was instead of zeroed first, so that reading a database writes each byte once. Every other way
+// of making an element (a copy, a move, PlanetRecord{}) is as in any table.
+template <typename T>
+struct FillableAllocator : std::allocator<T> {
+    FillableAllocator() = default;
+    template <typename U>
+    FillableAllocator(const FillableAllocator<U>&) noexcept {}
+
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
+// The planets of a database, in file order.
+using PlanetTable = std::vector<PlanetRecord, FillableAllocator<PlanetRecord>>;
 
 } // namespace sky

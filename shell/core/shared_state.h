@@ -46,7 +46,7 @@ struct SharedState {
     // Entries 1..500 hold the names of PLANET.NM, each exactly 20 characters with its fill; entry 0 is
     // never filled.
     std::array<std::string, kPlanetNameCount + 1> PlanetNames{};
-    std::vector<PlanetRecord> Planets;
+    PlanetTable Planets;
 };
 
 // The race names of the game, by race index.

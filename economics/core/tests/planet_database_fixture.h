@@ -106,7 +106,7 @@ inline PlanetRecord DistinctRecord(int16_t planetNumber, int salt = 0) {
     return r;
 }
 
-inline Bytes DatabaseBytes(int16_t count, const std::vector<PlanetRecord>& records) {
+inline Bytes DatabaseBytes(int16_t count, const PlanetTable& records) {
     Bytes out;
     Put16(out, count);
     for (const PlanetRecord& r : records) {
@@ -116,7 +116,7 @@ inline Bytes DatabaseBytes(int16_t count, const std::vector<PlanetRecord>& recor
     return out;
 }
 
-inline Bytes DatabaseBytes(const std::vector<PlanetRecord>& records) {
+inline Bytes DatabaseBytes(const PlanetTable& records) {
     return DatabaseBytes(static_cast<int16_t>(records.size()), records);
 }
 

@@ -58,11 +58,11 @@ TEST(PlanetRecordTest, FewerThanEightyFiveBytesAreNoRecord) {
 }
 
 TEST(PlanetDatabaseBytesTest, ThreeRecordsAreReadFromOffsetsTwoEightySevenAndOneSeventyTwo) {
-    const std::vector<PlanetRecord> records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
+    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
                                                DistinctRecord(2, 2)};
     Bytes bytes = DatabaseBytes(records);
     ASSERT_EQ(bytes.size(), 257u);
-    std::vector<PlanetRecord> planets;
+    PlanetTable planets;
     EXPECT_EQ(ParsePlanetDatabase(bytes, planets), "");
     ASSERT_EQ(planets.size(), 3u);
     EXPECT_EQ(planets[0], records[0]);
@@ -74,7 +74,7 @@ TEST(PlanetDatabaseBytesTest, ThreeRecordsAreReadFromOffsetsTwoEightySevenAndOne
 TEST(PlanetDatabaseBytesTest, BytesAfterTheLastCountedRecordAreIgnored) {
     Bytes bytes = DatabaseBytes(1, {DistinctRecord(7), DistinctRecord(8)});
     bytes.push_back(0xAB);
-    std::vector<PlanetRecord> planets;
+    PlanetTable planets;
     EXPECT_EQ(ParsePlanetDatabase(bytes, planets), "");
     ASSERT_EQ(planets.size(), 1u);
     EXPECT_EQ(planets[0].PlanetNumber, 7);
@@ -94,7 +94,7 @@ void PrintTo(const BadDatabaseCase& c, std::ostream* os) {
 class BadDatabaseTest : public testing::TestWithParam<BadDatabaseCase> {};
 
 TEST_P(BadDatabaseTest, IsRefusedWithItsReasonAndLeavesThePlanetsAlone) {
-    std::vector<PlanetRecord> planets = {DistinctRecord(9)};
+    PlanetTable planets = {DistinctRecord(9)};
     const std::string problem = ParsePlanetDatabase(GetParam().Data, planets);
     EXPECT_NE(problem.find(GetParam().Problem), std::string::npos) << "the reason given was: " << problem;
     ASSERT_EQ(planets.size(), 1u) << "a refused database changes nothing";
@@ -168,7 +168,7 @@ protected:
 
 TEST_F(PlanetDatabaseFileTest, ReadsTheRecordsAndTheNames) {
     WriteFile(dir_.Path() / "PLANET.NM", NamesBytes({{1, "Vega"}, {3, "Mira"}}));
-    const std::vector<PlanetRecord> records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
+    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
                                                DistinctRecord(2, 2)};
     WriteFile(dir_.Path() / "PDATA7.DAT", DatabaseBytes(records));
     const Status status = ReadPlanetDatabase(shared_, dir_ / "PDATA7.DAT");
@@ -291,7 +291,7 @@ TEST_F(PlanetDatabaseFileTest, FailsWithoutAPlanetsDirectory) {
 }
 
 TEST_F(PlanetDatabaseFileTest, TheLargestCountReadsNoFurtherThanItsRecords) {
-    std::vector<PlanetRecord> records(32767, DistinctRecord(1));
+    PlanetTable records(32767, DistinctRecord(1));
     Bytes bytes = DatabaseBytes(records);
     bytes.resize(bytes.size() + 1000, 0xEE);
     WriteFile(dir_.Path() / "PDATA.BIG", bytes);

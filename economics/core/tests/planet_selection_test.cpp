@@ -18,7 +18,7 @@ std::string Padded(const std::string& name) {
     return name + std::string(20 - name.size(), ' ');
 }
 
-SharedState Database(const std::vector<PlanetRecord>& records,
+SharedState Database(const PlanetTable& records,
                      const std::vector<std::pair<int, std::string>>& names) {
     SharedState shared;
     for (int n = 1; n <= kPlanetNameCount; ++n) {
@@ -63,7 +63,7 @@ TEST(PlanetListNamesTest, RecordsWithoutAPlanetNumberOfTheGameAreLeftOut) {
 
 struct FindCase {
     const char* Name;
-    std::vector<PlanetRecord> Records;
+    PlanetTable Records;
     std::vector<std::pair<int, std::string>> Names;
     std::string Picked;
     int16_t Expected;

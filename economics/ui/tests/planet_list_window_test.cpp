@@ -65,7 +65,7 @@ struct Game {
     }
 
     std::string Path(const QString& name) const { return ToNative(dir + "/" + name); }
-    void Database(const QString& name, const std::vector<PlanetRecord>& records) { WriteFile(Path(name), DatabaseBytes(records)); }
+    void Database(const QString& name, const PlanetTable& records) { WriteFile(Path(name), DatabaseBytes(records)); }
 
     // File, Open Planetary Database, answered with `file` ("" cancels).
     void Open(const QString& file) {
