@@ -101,7 +101,9 @@ void SettleMaxColonists(EconomicState& s) {
 }
 
 // Settles MaxNatives: the sine alone, whatever the climate settings.
-void SettleMaxNatives(EconomicState& s) { s.MaxNatives = R32(15159000.0 * SineOfTemperature(s.Temperature)); }
+void SettleMaxNatives(EconomicState& s) {
+    s.MaxNatives = R32(15159000.0 * SineOfTemperature(s.Temperature));
+}
 
 // Settles ColonistClans and NativeClans.
 void SettleClans(EconomicState& s) {

@@ -57,7 +57,8 @@ TEST_P(GovernmentForNativesTest, SettlesTheGovernmentAsTheNativeRaceListDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, GovernmentForNativesTest,
     ::testing::Values(GovernmentCase{"NoNativesHaveNoGovernment", kNoNatives, kFeudal, kNoGovernment},
-                      GovernmentCase{"NoNativesSelectNoneEvenWhenShown", kNoNatives, kNoGovernment, kNoGovernment},
+                      GovernmentCase{"NoNativesSelectNoneEvenWhenShown", kNoNatives, kNoGovernment,
+                                     kNoGovernment},
                       GovernmentCase{"NativesWithoutAGovernmentGetAnarchy", kAvian, kNoGovernment, kAnarchy},
                       GovernmentCase{"NativesKeepTheirGovernment", kHumanoid, kMonarchy, std::nullopt},
                       GovernmentCase{"UnityIsKept", kSilicanoid, kUnity, std::nullopt}),

@@ -87,27 +87,62 @@ TEST(ProjectionTest, TurnsCarryGrowthHappinessSuppliesAndMineralsAsWorkedByHand)
         EXPECT_EQ(row.Mines, 150) << "mines stay as they are";
         EXPECT_EQ(row.Factories, 20) << "factories stay as they are";
     }
-    EXPECT_EQ(projection.Stops().RunsOut(Mineral::Neutronium), 3) << "the third turn mines the last neutronium";
-    EXPECT_EQ(projection.Stops().RunsOut(Mineral::Duranium), 0) << "an empty ground has nothing to run out of";
+    EXPECT_EQ(projection.Stops().RunsOut(Mineral::Neutronium), 3)
+        << "the third turn mines the last neutronium";
+    EXPECT_EQ(projection.Stops().RunsOut(Mineral::Duranium), 0)
+        << "an empty ground has nothing to run out of";
 }
 
 // Every numeric field of the state, inputs and results, to compare two states whole.
 std::vector<double> Figures(const EconomicState& s) {
-    return {double(s.ClimateLimitsPopulation), double(s.ClimateDeathRate), double(s.Temperature),
-            double(s.Mines), double(s.MaxMines), double(s.Factories), double(s.MaxFactories), double(s.Supplies),
-            double(s.BovinoidSupplies), double(s.RaceMiningRate), double(s.NativeMiningRate),
-            double(s.ColonistRace), double(s.ColonistPopulation), double(s.ColonistClans),
-            double(s.ColonistPercentOfMax), double(s.MaxColonists), double(s.RaceTaxModifier),
-            double(s.ColonistTax), double(s.ColonistIncome), double(s.ColonistHappiness), double(s.NativeRace),
-            double(s.NativeGovernment), double(s.NativePopulation), double(s.NativeClans),
-            double(s.NativePercentOfMax), double(s.MaxNatives), double(s.NativeTax),
-            double(s.GovernmentTaxFactor), double(s.NativeIncome), double(s.NativeHappiness),
-            double(s.TotalIncome), double(s.NewSupplies), double(s.NewColonistHappiness),
-            double(s.ColonistHappinessChange), double(s.NewNativeHappiness), double(s.NativeHappinessChange),
-            double(s.ColonistGrowth), double(s.ColonistGrowthClans), double(s.NativeGrowth),
-            double(s.NativeGrowthClans), double(s.NeutroniumMined), double(s.DuraniumMined),
-            double(s.TritaniumMined), double(s.MolybdenumMined), double(s.NeutroniumInGround),
-            double(s.DuraniumInGround), double(s.TritaniumInGround), double(s.MolybdenumInGround)};
+    return {double(s.ClimateLimitsPopulation),
+            double(s.ClimateDeathRate),
+            double(s.Temperature),
+            double(s.Mines),
+            double(s.MaxMines),
+            double(s.Factories),
+            double(s.MaxFactories),
+            double(s.Supplies),
+            double(s.BovinoidSupplies),
+            double(s.RaceMiningRate),
+            double(s.NativeMiningRate),
+            double(s.ColonistRace),
+            double(s.ColonistPopulation),
+            double(s.ColonistClans),
+            double(s.ColonistPercentOfMax),
+            double(s.MaxColonists),
+            double(s.RaceTaxModifier),
+            double(s.ColonistTax),
+            double(s.ColonistIncome),
+            double(s.ColonistHappiness),
+            double(s.NativeRace),
+            double(s.NativeGovernment),
+            double(s.NativePopulation),
+            double(s.NativeClans),
+            double(s.NativePercentOfMax),
+            double(s.MaxNatives),
+            double(s.NativeTax),
+            double(s.GovernmentTaxFactor),
+            double(s.NativeIncome),
+            double(s.NativeHappiness),
+            double(s.TotalIncome),
+            double(s.NewSupplies),
+            double(s.NewColonistHappiness),
+            double(s.ColonistHappinessChange),
+            double(s.NewNativeHappiness),
+            double(s.NativeHappinessChange),
+            double(s.ColonistGrowth),
+            double(s.ColonistGrowthClans),
+            double(s.NativeGrowth),
+            double(s.NativeGrowthClans),
+            double(s.NeutroniumMined),
+            double(s.DuraniumMined),
+            double(s.TritaniumMined),
+            double(s.MolybdenumMined),
+            double(s.NeutroniumInGround),
+            double(s.DuraniumInGround),
+            double(s.TritaniumInGround),
+            double(s.MolybdenumInGround)};
 }
 
 TEST(ProjectionTest, TheFirstTurnIsWhatTheSimulatorShows) {
@@ -156,7 +191,8 @@ TEST(ProjectionTest, CarriedValuesStayWithinTheirFields) {
     const EconomicState& second = projection.Step();
     EXPECT_EQ(second.ColonistPopulation, 0) << "a population is never carried below 0";
     EXPECT_EQ(second.NeutroniumOnSurface, INT32_MAX) << "the surface stays saturated";
-    EXPECT_EQ(second.NeutroniumInGround, 950) << "the ground loses what was mined, whatever the surface holds";
+    EXPECT_EQ(second.NeutroniumInGround, 950)
+        << "the ground loses what was mined, whatever the surface holds";
 }
 
 struct StopCase {
@@ -186,14 +222,21 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, ProjectionStopTest,
     ::testing::Values(
         // 9 million colonists grow 5% to 9,450,000 and 9,922,500; a third 5% would pass 10 million.
-        StopCase{"ColonistsFillThePlanetOnTheThirdTurn", [](EconomicState& s) { s.ColonistPopulation = 9000000; },
-                 6, 3, 0, 0, 0},
+        StopCase{"ColonistsFillThePlanetOnTheThirdTurn",
+                 [](EconomicState& s) { s.ColonistPopulation = 9000000; }, 6, 3, 0, 0, 0},
         StopCase{"OvercrowdedColonistsAreAtTheirMaximumAtOnce",
-                 [](EconomicState& s) { s.ClimateLimitsPopulation = 0; s.ColonistPopulation = 12000000; }, 2, 1,
-                 0, 0, 0},
+                 [](EconomicState& s) {
+                     s.ClimateLimitsPopulation = 0;
+                     s.ColonistPopulation = 12000000;
+                 },
+                 2, 1, 0, 0, 0},
         // At 20% tax 3 million colonists lose 8 a turn: 60, 52, 44, then 36.
         StopCase{"ColonistsRiotOnTheTurnTheyFallBelowForty",
-                 [](EconomicState& s) { s.ColonistTax = 20; s.ColonistHappiness = 60; }, 5, 0, 3, 0, 3},
+                 [](EconomicState& s) {
+                     s.ColonistTax = 20;
+                     s.ColonistHappiness = 60;
+                 },
+                 5, 0, 3, 0, 3},
         // Feudal natives, a million of them, at 20% tax: R16(6.5 - 17) = -10 a turn from 65: 55, 45, 35.
         StopCase{"NativesRiotOnTheTurnTheyFallBelowForty",
                  [](EconomicState& s) {
@@ -205,7 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  4, 0, 0, 3, 3},
         StopCase{"APlanetWithoutNativesHasNoNativeRiot",
-                 [](EconomicState& s) { s.NativeTax = 100; s.NativeHappiness = 45; }, 3, 0, 0, 0, 0},
+                 [](EconomicState& s) {
+                     s.NativeTax = 100;
+                     s.NativeHappiness = 45;
+                 },
+                 3, 0, 0, 0, 0},
         StopCase{"TheEarlierRiotOfBothPeoplesCounts",
                  [](EconomicState& s) {
                      s.ColonistTax = 20;

@@ -44,8 +44,10 @@ TEST(AdviseTaxTest, AdvisesTheHighestRatesWhoseChangeIsNotNegative) {
     ASSERT_EQ(advice.ColonistTax, int16_t(10));
     ASSERT_EQ(advice.NativeTax, int16_t(8));
 
-    EXPECT_GE(Turn(planet, 10, 8).ColonistHappinessChange, 0) << "the advised colonist rate keeps them content";
-    EXPECT_LT(Turn(planet, 11, 8).ColonistHappinessChange, 0) << "one percent more must lower their happiness";
+    EXPECT_GE(Turn(planet, 10, 8).ColonistHappinessChange, 0)
+        << "the advised colonist rate keeps them content";
+    EXPECT_LT(Turn(planet, 11, 8).ColonistHappinessChange, 0)
+        << "one percent more must lower their happiness";
     EXPECT_GE(Turn(planet, 10, 8).NativeHappinessChange, 0) << "the advised native rate keeps them content";
     EXPECT_LT(Turn(planet, 10, 9).NativeHappinessChange, 0) << "one percent more must lower their happiness";
 
