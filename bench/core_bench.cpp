@@ -15,11 +15,10 @@
 #include "bench/whole_file_read.h"
 #include "combat/core/defence_calculation.h"
 #include "combat/core/defence_texts.h"
+#include "economics/core/database_projection.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
-#include "economics/core/planet_selection.h"
-#include "economics/core/projection.h"
 #include "shell/core/shared_state.h"
 
 namespace {
@@ -142,16 +141,13 @@ void BM_ProjectDatabaseOneTurn(benchmark::State& run) {
         run.SkipWithError(read.Message.c_str());
         return;
     }
-    EconomicState planet;
-    FillNameTables(planet);
-    InitializeValues(planet, 0);
-    PlanetProjection projection(planet);
+    EconomicState host;
+    FillNameTables(host);
+    InitializeValues(host, 0);
     for (auto _ : run) {
-        for (const PlanetRecord& rec : shared.Planets) {
-            ChoosePlanet(planet, rec, shared.PlanetNames);
-            projection.Restart(planet);
-            benchmark::DoNotOptimize(projection.Step().TotalIncome);
-        }
+        ProjectDatabase(host, shared.Planets, shared.PlanetNames, 1, [](size_t, const PlanetProjection& p) {
+            benchmark::DoNotOptimize(p.Row().TotalIncome);
+        });
     }
 }
 BENCHMARK(BM_ProjectDatabaseOneTurn)->Unit(benchmark::kMillisecond);

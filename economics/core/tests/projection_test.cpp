@@ -11,10 +11,13 @@
 
 #include "economics/core/economic_choices.h"
 #include "economics/core/natives.h"
+#include "economics/core/tests/state_figures.h"
 #include "shell/core/races.h"
 
 namespace sky {
 namespace {
+
+using testing_fixtures::Figures;
 
 EconomicState SimulatedWorld() {
     EconomicState s;
@@ -91,58 +94,6 @@ TEST(ProjectionTest, TurnsCarryGrowthHappinessSuppliesAndMineralsAsWorkedByHand)
         << "the third turn mines the last neutronium";
     EXPECT_EQ(projection.Stops().RunsOut(Mineral::Duranium), 0)
         << "an empty ground has nothing to run out of";
-}
-
-// Every numeric field of the state, inputs and results, to compare two states whole.
-std::vector<double> Figures(const EconomicState& s) {
-    return {double(s.ClimateLimitsPopulation),
-            double(s.ClimateDeathRate),
-            double(s.Temperature),
-            double(s.Mines),
-            double(s.MaxMines),
-            double(s.Factories),
-            double(s.MaxFactories),
-            double(s.Supplies),
-            double(s.BovinoidSupplies),
-            double(s.RaceMiningRate),
-            double(s.NativeMiningRate),
-            double(s.ColonistRace),
-            double(s.ColonistPopulation),
-            double(s.ColonistClans),
-            double(s.ColonistPercentOfMax),
-            double(s.MaxColonists),
-            double(s.RaceTaxModifier),
-            double(s.ColonistTax),
-            double(s.ColonistIncome),
-            double(s.ColonistHappiness),
-            double(s.NativeRace),
-            double(s.NativeGovernment),
-            double(s.NativePopulation),
-            double(s.NativeClans),
-            double(s.NativePercentOfMax),
-            double(s.MaxNatives),
-            double(s.NativeTax),
-            double(s.GovernmentTaxFactor),
-            double(s.NativeIncome),
-            double(s.NativeHappiness),
-            double(s.TotalIncome),
-            double(s.NewSupplies),
-            double(s.NewColonistHappiness),
-            double(s.ColonistHappinessChange),
-            double(s.NewNativeHappiness),
-            double(s.NativeHappinessChange),
-            double(s.ColonistGrowth),
-            double(s.ColonistGrowthClans),
-            double(s.NativeGrowth),
-            double(s.NativeGrowthClans),
-            double(s.NeutroniumMined),
-            double(s.DuraniumMined),
-            double(s.TritaniumMined),
-            double(s.MolybdenumMined),
-            double(s.NeutroniumInGround),
-            double(s.DuraniumInGround),
-            double(s.TritaniumInGround),
-            double(s.MolybdenumInGround)};
 }
 
 TEST(ProjectionTest, TheFirstTurnIsWhatTheSimulatorShows) {
