@@ -9,8 +9,8 @@
 
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
+#include "economics/core/tests/economic_state_fixture.h"
 #include "economics/core/tests/planet_database_fixture.h"
-#include "economics/core/tests/state_figures.h"
 #include "shell/core/races.h"
 
 namespace sky {
@@ -18,6 +18,7 @@ namespace {
 
 using testing_fixtures::DistinctRecord;
 using testing_fixtures::Figures;
+using testing_fixtures::SimulatedWorld;
 
 struct Database {
     PlanetTable Planets;
@@ -46,9 +47,7 @@ Database Handful() {
 }
 
 EconomicState Host() {
-    EconomicState s;
-    FillNameTables(s);
-    InitializeValues(s, kNonSpecific);
+    EconomicState s = SimulatedWorld();
     s.ClimateDeathRate = 4;
     s.ShipsHissing = 2;
     return s;

@@ -8,18 +8,14 @@
 
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
+#include "economics/core/tests/economic_state_fixture.h"
 #include "shell/core/races.h"
 #include "shell/core/shared_state.h"
 
 namespace sky {
 namespace {
 
-EconomicState SimulatedWorld() {
-    EconomicState s;
-    FillNameTables(s);
-    InitializeValues(s, kNonSpecific);
-    return s;
-}
+using testing_fixtures::SimulatedWorld;
 
 TEST(ChooseColonistRaceTest, OnlyTheSolarFederationComesWithTwiceTheTax) {
     for (int16_t race = 0; race < kRaceCount; ++race) {

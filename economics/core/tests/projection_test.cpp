@@ -11,20 +11,14 @@
 
 #include "economics/core/economic_choices.h"
 #include "economics/core/natives.h"
-#include "economics/core/tests/state_figures.h"
+#include "economics/core/tests/economic_state_fixture.h"
 #include "shell/core/races.h"
 
 namespace sky {
 namespace {
 
 using testing_fixtures::Figures;
-
-EconomicState SimulatedWorld() {
-    EconomicState s;
-    FillNameTables(s);
-    InitializeValues(s, kNonSpecific);
-    return s;
-}
+using testing_fixtures::SimulatedWorld;
 
 // A planet whose turns can be followed on paper: at temperature 50 the sine is 1 to many places, the
 // colonists grow 5% a turn and the natives 4%.

@@ -8,17 +8,13 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
 #include "economics/core/projection.h"
+#include "economics/core/tests/economic_state_fixture.h"
 #include "shell/core/races.h"
 
 namespace sky {
 namespace {
 
-EconomicState SimulatedWorld() {
-    EconomicState s;
-    FillNameTables(s);
-    InitializeValues(s, kNonSpecific);
-    return s;
-}
+using testing_fixtures::SimulatedWorld;
 
 // A million Feudal natives beside the simulated world's 3 million colonists.
 EconomicState WithNatives() {
@@ -27,6 +23,16 @@ EconomicState WithNatives() {
     ChooseNativeGovernment(s, kFeudal);
     s.NativePopulation = 1000000;
     return s;
+}
+
+// The people's happiness after `turns` turns of `planet` with its tax (one of the two tax fields) at
+// `rate`: the last row's next happiness.
+int16_t HappinessAfter(EconomicState planet, int16_t EconomicState::*tax, int16_t rate, int32_t turns,
+                       int16_t EconomicState::*happiness) {
+    planet.*tax = rate;
+    int16_t last = 0;
+    ProjectPlanet(planet, turns, [&](const PlanetProjection& p) { last = p.Row().*happiness; });
+    return last;
 }
 
 EconomicState Turn(EconomicState s, int16_t colonistTax, int16_t nativeTax) {
@@ -90,11 +96,8 @@ TEST(AdviseTaxOverTurnsTest, AdvisesTheHighestRateThatEndsWhereItStarted) {
     EXPECT_EQ(AdviseTax(planet).ColonistTax, int16_t(10)) << "one turn's change alone would advise less";
 
     const auto endsAt = [&](int16_t rate) {
-        EconomicState s = planet;
-        s.ColonistTax = rate;
-        int16_t last = 0;
-        ProjectPlanet(s, turns, [&last](const PlanetProjection& p) { last = p.Row().NewColonistHappiness; });
-        return last;
+        return HappinessAfter(planet, &EconomicState::ColonistTax, rate, turns,
+                              &EconomicState::NewColonistHappiness);
     };
     EXPECT_GE(endsAt(23), 90) << "at the advised rate the colonists end where they started";
     EXPECT_LT(endsAt(24), 90) << "one percent more must leave them below where they started";
@@ -110,11 +113,7 @@ TEST(AdviseTaxOverTurnsTest, NativesAreAdvisedOverTheTurnsToo) {
     const TaxAdvice advice = AdviseTaxOverTurns(planet, 4);
     ASSERT_EQ(advice.NativeTax, int16_t(8));
     const auto endsAt = [&](int16_t rate) {
-        EconomicState s = planet;
-        s.NativeTax = rate;
-        int16_t last = 0;
-        ProjectPlanet(s, 4, [&last](const PlanetProjection& p) { last = p.Row().NewNativeHappiness; });
-        return last;
+        return HappinessAfter(planet, &EconomicState::NativeTax, rate, 4, &EconomicState::NewNativeHappiness);
     };
     EXPECT_GE(endsAt(*advice.NativeTax), 70) << "the advised rate keeps the natives where they started";
     EXPECT_LT(endsAt(static_cast<int16_t>(*advice.NativeTax + 1)), 70) << "one percent more must not";

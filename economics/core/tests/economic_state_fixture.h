@@ -1,12 +1,22 @@
-// Every numeric field of an economic state, inputs and results, as one list: two states compare whole
-// through it, and a failure shows which figures differ.
+// Economic states for the tests: the simulated world as a fresh simulator has it, and every numeric field
+// of a state, inputs and results, as one list, so that two states compare whole and a failure shows which
+// figures differ.
 #pragma once
 
 #include <vector>
 
+#include "economics/core/economic_model.h"
 #include "economics/core/economic_state.h"
+#include "shell/core/races.h"
 
 namespace sky::testing_fixtures {
+
+inline EconomicState SimulatedWorld() {
+    EconomicState s;
+    FillNameTables(s);
+    InitializeValues(s, kNonSpecific);
+    return s;
+}
 
 inline std::vector<double> Figures(const EconomicState& s) {
     return {double(s.ClimateLimitsPopulation),
