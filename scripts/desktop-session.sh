@@ -54,9 +54,10 @@ windows_titled() {
     xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|/]/\\&/g')\$" 2>/dev/null
 }
 
-# NORMAL or DIALOG: the kind of window the program asked the window manager for.
+# NORMAL or DIALOG: the kind of window the program asked the window manager for. Qt lists a dialog as
+# "DIALOG, NORMAL", the preferred kind first.
 window_kind() {
-    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.*_NET_WM_WINDOW_TYPE_\([A-Z]*\).*/\1/p' | head -1
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.*= _NET_WM_WINDOW_TYPE_\([A-Z]*\).*/\1/p' | head -1
 }
 
 # Activates window ID and types the xdotool KEYS into it.
