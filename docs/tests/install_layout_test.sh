@@ -46,7 +46,7 @@ for page in skyvellum skyvellum-calc; do
     gzip -t "$share/man/man1/$page.1.gz" 2>/dev/null || fail "the manual page $page.1.gz is missing or damaged"
 done
 [[ -f $share/bash-completion/completions/skyvellum-calc ]] || fail "the bash completion is not where bash-completion looks"
-for doc in LICENSE README.md changelog.gz; do
+for doc in LICENSE README.md changelog.gz copyright; do
     [[ -s $share/doc/skyvellum/$doc ]] || fail "$doc is not in share/doc/skyvellum"
 done
 grep -q "GNU GENERAL PUBLIC LICENSE" "$share/doc/skyvellum/LICENSE" || fail "the installed LICENSE is not the GPL"
