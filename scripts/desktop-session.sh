@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions of scripts/screenshots and scripts/package-check: a headless X desktop (Xvfb with the
 # openbox window manager, so windows get title bars and can be activated) and the waits on its windows.
 # Source it; it needs Xvfb, openbox, xdotool and xprop.
@@ -33,12 +34,23 @@ stop_desktop() {
     desktop_xvfb=""
 }
 
+# An xdotool name pattern that matches TITLE exactly (xdotool takes a regular expression).
+exact_title() {
+    # shellcheck disable=SC2016
+    printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|/]/\\&/g')"
+}
+
+# The ids of the visible windows titled exactly TITLE, one a line.
+windows_titled() {
+    xdotool search --onlyvisible --name "$(exact_title "$1")" 2>/dev/null
+}
+
 # The id of the visible window titled exactly TITLE, waiting up to SECONDS (default 10) for it.
 wait_for_window() {
     local title=$1 seconds=${2:-10} id
     local tries=$((seconds * 10))
     while [ "$tries" -gt 0 ]; do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\\.*^$()+?{}|/]/\\&/g')\$" 2>/dev/null | tail -1)
+        id=$(windows_titled "$title" | tail -1)
         if [ -n "$id" ]; then
             printf '%s\n' "$id"
             return 0
@@ -47,11 +59,6 @@ wait_for_window() {
         tries=$((tries - 1))
     done
     return 1
-}
-
-# The ids of the visible windows titled exactly TITLE, one a line.
-windows_titled() {
-    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|/]/\\&/g')\$" 2>/dev/null
 }
 
 # NORMAL or DIALOG: the kind of window the program asked the window manager for. Qt lists a dialog as

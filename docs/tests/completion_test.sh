@@ -30,6 +30,7 @@ for case in "${cases[@]}"; do
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     _skyvellum_calc
     offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ *$//')
+    # shellcheck disable=SC2086  # the expected words, split
     expected_sorted=$(printf '%s\n' $expected | sort | tr '\n' ' ' | sed 's/ *$//')
     if [[ "$offered" != "$expected_sorted" ]]; then
         echo "FAIL: $name: typed '$typed', Tab offered '$offered', expected '$expected_sorted'"

@@ -20,14 +20,14 @@ for subcommand in $subcommands; do
     grep -qx "$subcommand" <<<"$documented" || fail "subcommand $subcommand has no section (.SS) in $page"
     for option in $("$program" "$subcommand" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
         [[ $option == --help ]] && continue
-        grep -q -- "$(sed 's/-/\\\\-/g' <<<"$option")" "$page" || fail "option $option of $subcommand is not in $page"
+        grep -q -- "${option//-/\\\\-}" "$page" || fail "option $option of $subcommand is not in $page"
     done
 done
 for section in $documented; do
     grep -qx "$section" <<<"$subcommands" || fail "$page documents a subcommand $section that the program does not have"
 done
 for option in $("$program" --help | sed -n 's/^  \(-h,\)\{0,1\}\(--[a-z-]*\).*/\2/p'); do
-    grep -q -- "^\.B.* $(sed 's/-/\\\\-/g' <<<"$option")" "$page" || fail "option $option is not under OPTIONS in $page"
+    grep -q -- "^\.B.* ${option//-/\\\\-}" "$page" || fail "option $option is not under OPTIONS in $page"
 done
 for status in 0 1 2; do
     grep -A1 '^\.TP' "$page" | grep -qx "\.B $status" || fail "exit status $status is not described in $page"

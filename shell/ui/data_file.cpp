@@ -7,7 +7,9 @@
 
 namespace sky {
 
-QString InstalledDataDirFromProgram() { return QStringLiteral(SKYVELLUM_DATA_FROM_PROGRAM); }
+QString InstalledDataDirFromProgram() {
+    return QStringLiteral(SKYVELLUM_DATA_FROM_PROGRAM);
+}
 
 QStringList DataFileCandidates(const QString& name, const QString& startDir, const QString& programDir) {
     return {QDir(startDir).filePath(name), QDir(programDir).filePath(name),

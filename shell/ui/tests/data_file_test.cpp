@@ -47,8 +47,10 @@ private slots:
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("only the installed copy") << false << false << true << "installed";
-        QTest::newRow("a copy in the start directory before the installed one") << true << false << true << "start";
-        QTest::newRow("a copy beside the program before the installed one") << false << true << true << "program";
+        QTest::newRow("a copy in the start directory before the installed one")
+            << true << false << true << "start";
+        QTest::newRow("a copy beside the program before the installed one")
+            << false << true << true << "program";
         QTest::newRow("the start directory before the program's") << true << true << false << "start";
         QTest::newRow("a copy in all three places") << true << true << true << "start";
         QTest::newRow("no copy anywhere") << false << false << false << "";
@@ -77,8 +79,9 @@ private slots:
         Layout layout;
         QVERIFY(QDir().mkpath(QDir(layout.start).filePath(kName)));
         const QString installed = layout.Put(layout.installed, "installed");
-        QVERIFY2(FindDataFile(kName, layout.start, layout.program) == QDir::cleanPath(installed),
-                 "A directory in the start directory that bears the file's name must not hide the installed file");
+        QVERIFY2(
+            FindDataFile(kName, layout.start, layout.program) == QDir::cleanPath(installed),
+            "A directory in the start directory that bears the file's name must not hide the installed file");
     }
 
     void theInstalledDirectoryLiesOutsideTheProgramsDirectory() {
@@ -88,7 +91,9 @@ private slots:
         const QStringList candidates = DataFileCandidates(kName, layout.start, layout.program);
         QCOMPARE(candidates.size(), 3);
         QCOMPARE(candidates.last(), QDir::cleanPath(layout.installed + "/" + kName));
-        QVERIFY2(!QFileInfo(candidates.last()).absolutePath().startsWith(QFileInfo(layout.program).absoluteFilePath()),
+        QVERIFY2(!QFileInfo(candidates.last())
+                      .absolutePath()
+                      .startsWith(QFileInfo(layout.program).absoluteFilePath()),
                  qPrintable("The installed data directory must lie outside the program's directory, not at " +
                             candidates.last()));
         QVERIFY2(QFileInfo(candidates.last()).absolutePath().startsWith(layout.root.path()),
