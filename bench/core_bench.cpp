@@ -78,7 +78,7 @@ void BM_CalculateDefenceWithTexts(benchmark::State& run) {
         state.AttackingClans = attackers;
         attackers = attackers == 1500 ? 1501 : 1500;
         const combat::DefenceOutcome outcome = combat::CalculateDefence(state, shared);
-        const combat::ControlTexts texts = combat::DefenceDisplayTexts(state, kEnglishFormat);
+        const ControlTexts texts = combat::DefenceDisplayTexts(state, kEnglishFormat);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(texts.data());
     }
