@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "combat_window_fixture.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;

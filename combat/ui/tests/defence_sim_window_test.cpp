@@ -11,7 +11,7 @@
 #include <QAccessible>
 
 #include "combat_window_fixture.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;

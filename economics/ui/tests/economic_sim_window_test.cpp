@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "economic_window_test_support.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;

@@ -15,7 +15,7 @@
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
+#include "tests/support/test_program.h"
 
 namespace sky::testing {
 

@@ -17,8 +17,8 @@
 #include "economics/ui/economic_sim_window.h"
 #include "economics/ui/pop_op_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

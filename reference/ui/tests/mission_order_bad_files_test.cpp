@@ -14,8 +14,8 @@
 #include "reference/core/mission_order_file.h"
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/damaged_files.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/damaged_files.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

@@ -17,7 +17,7 @@
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/native_text.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

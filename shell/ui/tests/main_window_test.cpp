@@ -15,7 +15,7 @@
 #include "shell/ui/about_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

@@ -1,5 +1,5 @@
 // See test_program.h.
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 #include <QCoreApplication>
 #include <QMenu>
