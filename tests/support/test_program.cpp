@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "app/tool_windows.h"
+
 namespace sky::testing {
 
-TestProgram::TestProgram() { main = new Main(state, windows, startDir.path()); }
+TestProgram::TestProgram() { main = new Main(state, windows, startDir.path(), ToolWindowEntries()); }
 
 TestProgram::~TestProgram() {
     main->close();

@@ -19,8 +19,8 @@ namespace sky::testing {
 
 struct CombatProgram : TestProgram {
     CombatProgram() {
-        windows.Register(ToolWindow::DefenceSim, [this] { return new DefenceSim(state, *main); });
-        windows.Register(ToolWindow::AttackDefenceValues, [this] { return new AttackDefenceValues(state); });
+        windows.Register(&SharedState::DefenceSimOpen, [this] { return new DefenceSim(state, *main); });
+        windows.Register(&SharedState::AttackDefenceValuesOpen, [this] { return new AttackDefenceValues(state); });
     }
 };
 

@@ -513,7 +513,7 @@ private slots:
         Program p;
         EconomicSim* sim = p.OpenSimulator();
         Control<QAction>(sim, "mnuSetDefaultDirectories")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::DefaultDir) != nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::DefaultDirOpen) != nullptr);
         QCOMPARE(p.state.DefaultDirOpen, kTrue);
     }
 

@@ -20,10 +20,10 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::FreeFighters, [this] { return new FreeFighters(state); });
+        windows.Register(&SharedState::FreeFightersOpen, [this] { return new FreeFighters(state); });
     }
 
-    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", ToolWindow::FreeFighters); }
+    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", &SharedState::FreeFightersOpen); }
 };
 
 QLineEdit* Cargo(QWidget* window) {
@@ -208,7 +208,7 @@ private slots:
         p.main->show();
         p.main->close();
         QCOMPARE(p.state.FreeFightersOpen, kFalse);
-        QVERIFY(p.windows.Loaded(ToolWindow::FreeFighters) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::FreeFightersOpen) == nullptr);
     }
 };
 
