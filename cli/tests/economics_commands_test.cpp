@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/tests/run_calc.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 
 namespace sky::cli_test {
 namespace {

@@ -84,7 +84,6 @@ public:
         slot->setAlignment(alignment | Qt::AlignVCenter);
         slot->setFont(font != nullptr ? *font : normal_);
         slot->setMinimumWidth(40);
-        c_.ByName.insert(name, slot);
         return slot;
     }
 
@@ -105,7 +104,6 @@ public:
         slot->setObjectName(name);
         slot->setFont(normal_);
         slot->setFixedWidth(width);
-        c_.ByName.insert(name, slot);
         return slot;
     }
 

@@ -93,7 +93,7 @@ void EconomicSim::BuildMenus() {
     mnuFile_->addSeparator()->setObjectName("mnuDivider1");
     QAction* directories = mnuFile_->addAction("&Set Default Directories");
     directories->setObjectName("mnuSetDefaultDirectories");
-    connect(directories, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::DefaultDir); });
+    connect(directories, &QAction::triggered, this, [this] { windows_.Open(&SharedState::DefaultDirOpen); });
     mnuFile_->addSeparator()->setObjectName("mnuDivider2");
     QAction* exit = mnuFile_->addAction("&Exit");
     exit->setObjectName("mnuExit");
@@ -103,7 +103,7 @@ void EconomicSim::BuildMenus() {
     mnuSelectPlanet_ = bar->addAction("&Select Planet");
     mnuSelectPlanet_->setObjectName("mnuSelectPlanet");
     mnuSelectPlanet_->setEnabled(false);
-    connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::PlanetList); });
+    connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(&SharedState::PlanetListOpen); });
 }
 
 void EconomicSim::SetUpEntryFields() {
@@ -363,7 +363,7 @@ void EconomicSim::OpenPlanetaryDatabase() {
         return;
     }
     mnuSelectPlanet_->setEnabled(true);
-    windows_.Open(ToolWindow::PlanetList);
+    windows_.Open(&SharedState::PlanetListOpen);
     shared_.SelectedPlanet = -1;
 }
 
@@ -381,7 +381,7 @@ bool EconomicSim::eventFilter(QObject* watched, QEvent* event) {
 
 void EconomicSim::closeEvent(QCloseEvent* event) {
     // The planet list belongs to this simulator: a pick with no simulator open would have nowhere to go.
-    windows_.Unload(ToolWindow::PlanetList);
+    windows_.Unload(&SharedState::PlanetListOpen);
     raceMenu_.SetRaceMenuEnabled(true);
     raceMenu_.SelectRace(state_.ColonistRace);
     shared_.EconomicSimOpen = kFalse;

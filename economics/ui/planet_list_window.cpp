@@ -21,7 +21,7 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;
 
 EconomicSim* Simulator(const WindowRegistry& windows) {
-    return qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim));
+    return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen));
 }
 
 } // namespace

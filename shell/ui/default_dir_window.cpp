@@ -110,7 +110,7 @@ void DefaultDir::Browse(BrowseTarget target) {
         return;
     }
     shared_.BrowseTargetLabel = target;
-    windows_.Open(ToolWindow::Browser);
+    windows_.Open(&SharedState::BrowserOpen);
 }
 
 void DefaultDir::SetBrowseResult(BrowseTarget target, const QString& directory) {
@@ -145,7 +145,7 @@ void DefaultDir::SetDirectories() {
 void DefaultDir::closeEvent(QCloseEvent* event) {
     shared_.DefaultDirOpen = kFalse;
     if (IsSet(shared_.BrowserOpen)) {
-        windows_.Unload(ToolWindow::Browser);
+        windows_.Unload(&SharedState::BrowserOpen);
     }
     event->accept();
 }

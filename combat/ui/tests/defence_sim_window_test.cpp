@@ -11,7 +11,7 @@
 #include <QAccessible>
 
 #include "combat_window_fixture.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -61,7 +61,7 @@ private:
     // Opens the simulator with "The Solar Federation" as the player's race.
     QWidget* OpenSimulator(CombatProgram& p) {
         p.main->SelectRace(1);
-        QWidget* window = p.windows.Open(ToolWindow::DefenceSim);
+        QWidget* window = p.windows.Open(&SharedState::DefenceSimOpen);
         if (window == nullptr || !ShowAndActivate(window)) {
             qFatal("the simulator did not open");
         }
@@ -384,7 +384,7 @@ private slots:
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
         TypeAndTab(Control<QLineEdit>(sim, "txtDefendingClans"), "77");
-        QVERIFY2(p.windows.Open(ToolWindow::DefenceSim) == sim, "choosing the menu item again opens no second simulator");
+        QVERIFY2(p.windows.Open(&SharedState::DefenceSimOpen) == sim, "choosing the menu item again opens no second simulator");
         QVERIFY2(Text(sim, "txtDefendingClans") == "77", "the open simulator keeps its inputs");
     }
 
@@ -398,9 +398,9 @@ private slots:
         QVERIFY2(p.RaceMenuEnabled(), "the Race menu is enabled again");
         QVERIFY2(p.main->RaceItem(2)->isChecked() && !p.main->RaceItem(1)->isChecked(),
                  "the check mark moves to The Lizards");
-        QVERIFY2(p.windows.Loaded(ToolWindow::DefenceSim) == nullptr, "the simulator is unloaded");
+        QVERIFY2(p.windows.Loaded(&SharedState::DefenceSimOpen) == nullptr, "the simulator is unloaded");
 
-        QWidget* again = p.windows.Open(ToolWindow::DefenceSim);
+        QWidget* again = p.windows.Open(&SharedState::DefenceSimOpen);
         QVERIFY(ShowAndActivate(again));
         QVERIFY2(Control<QComboBox>(again, "cmbDefendingRace")->currentText() == "The Lizards",
                  "the next opening starts from the player's race, now The Lizards");
@@ -411,7 +411,7 @@ private slots:
         CombatProgram p;
         QPointer<QWidget> sim = OpenSimulator(p);
         ChooseRace(Control<QComboBox>(sim, "cmbDefendingRace"), 9);
-        QPointer<QWidget> editor = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QPointer<QWidget> editor = p.windows.Open(&SharedState::AttackDefenceValuesOpen);
         QVERIFY(ShowAndActivate(editor));
         p.main->close();
         QVERIFY2(!IsSet(p.state.DefenceSimOpen) && !IsSet(p.state.AttackDefenceValuesOpen),
@@ -428,7 +428,7 @@ private slots:
         TypeAndTab(Control<QLineEdit>(sim, "txtAttackingClans"), "10");
         QCOMPARE(Text(sim, "lblVictor"), QString("The Lizards"));
 
-        QWidget* editor = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QWidget* editor = p.windows.Open(&SharedState::AttackDefenceValuesOpen);
         QVERIFY(ShowAndActivate(editor));
         TypeAndTab(Control<QLineEdit>(editor, "txtDefenceValue(0)"), "5");
         QCOMPARE(p.state.GroundDefenceValues[1], int16_t{5});

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "economic_window_test_support.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -513,7 +513,7 @@ private slots:
         Program p;
         EconomicSim* sim = p.OpenSimulator();
         Control<QAction>(sim, "mnuSetDefaultDirectories")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::DefaultDir) != nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::DefaultDirOpen) != nullptr);
         QCOMPARE(p.state.DefaultDirOpen, kTrue);
     }
 

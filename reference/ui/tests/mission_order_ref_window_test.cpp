@@ -14,8 +14,8 @@
 
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -23,7 +23,7 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::MissionOrderRef, [this] { return new MissionOrderRef(state); });
+        windows.Register(&SharedState::MissionOrderRefOpen, [this] { return new MissionOrderRef(state); });
     }
 
     QString FilePath() const { return QDir(startDir.path()).filePath("MISSIONO.TXT"); }
@@ -31,7 +31,7 @@ struct Program : testing::TestProgram {
     void WriteFile(const QByteArray& bytes) const { testing::WriteBytes(FilePath(), bytes); }
 
     MissionOrderRef* Open() {
-        return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", ToolWindow::MissionOrderRef);
+        return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", &SharedState::MissionOrderRefOpen);
     }
 };
 

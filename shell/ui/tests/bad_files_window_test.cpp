@@ -12,14 +12,14 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "damaged_files.h"
+#include "tests/support/damaged_files.h"
 #include "shell/core/long_lines.h"
 #include "shell/core/paths_list.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_registry.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using testing::Binary;

@@ -17,7 +17,7 @@
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/native_text.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -47,8 +47,8 @@ struct Program {
 
     void Start() {
         main = new Main(state, windows, startDir);
-        windows.Register(ToolWindow::DefaultDir, [this] { return new DefaultDir(state, windows); });
-        windows.Register(ToolWindow::Browser, [this] { return new Browser(state, windows); });
+        windows.Register(&SharedState::DefaultDirOpen, [this] { return new DefaultDir(state, windows); });
+        windows.Register(&SharedState::BrowserOpen, [this] { return new Browser(state, windows); });
     }
     void Stop() {
         main->close();
@@ -56,9 +56,9 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    DefaultDir* Directories() { return qobject_cast<DefaultDir*>(windows.Loaded(ToolWindow::DefaultDir)); }
-    Browser* Browsing() { return qobject_cast<Browser*>(windows.Loaded(ToolWindow::Browser)); }
-    DefaultDir* OpenDirectories() { return qobject_cast<DefaultDir*>(windows.Open(ToolWindow::DefaultDir)); }
+    DefaultDir* Directories() { return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen)); }
+    Browser* Browsing() { return qobject_cast<Browser*>(windows.Loaded(&SharedState::BrowserOpen)); }
+    DefaultDir* OpenDirectories() { return qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen)); }
 
     QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return Directories()->findChild<QLabel*>(name)->text(); }

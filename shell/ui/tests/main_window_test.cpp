@@ -12,10 +12,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/tool_windows.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -48,7 +49,7 @@ struct Program {
     Main* main = nullptr;
     QStringList unloaded;
 
-    Program() { main = new Main(state, windows, startDir.path()); }
+    Program() { main = new Main(state, windows, startDir.path(), ToolWindowEntries()); }
     ~Program() { delete main; }
 
     void RegisterFlagged(ToolWindow id, const QString& name) {
@@ -150,13 +151,13 @@ private slots:
 
     void menuItemOpensOneInstanceOnly() {
         Program p;
-        p.RegisterFlagged(ToolWindow::FreeFighters, "FreeFighters");
+        p.RegisterFlagged(&SharedState::FreeFightersOpen, "FreeFighters");
         p.main->findChild<QAction*>("mnuFreeFighterProduction")->trigger();
-        QWidget* first = p.windows.Loaded(ToolWindow::FreeFighters);
+        QWidget* first = p.windows.Loaded(&SharedState::FreeFightersOpen);
         QVERIFY(first != nullptr);
         first->setProperty("touched", true);
         p.main->findChild<QAction*>("mnuFreeFighterProduction")->trigger();
-        QCOMPARE(p.windows.Loaded(ToolWindow::FreeFighters), first);
+        QCOMPARE(p.windows.Loaded(&SharedState::FreeFightersOpen), first);
         QVERIFY(first->property("touched").toBool());
         QVERIFY(first->isVisible());
         first->close();
@@ -165,15 +166,15 @@ private slots:
     void menuItemWithoutAWindowDoesNothing() {
         Program p;
         p.main->findChild<QAction*>("mnuPlanetaryDefenceSimulator")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::DefenceSim) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::DefenceSimOpen) == nullptr);
         QCOMPARE(p.state.DefenceSimOpen, kFalse);
     }
 
     void aboutShowsThePictureAndKeepsItsFlag() {
         Program p;
-        p.windows.Register(ToolWindow::About, [&p] { return new About(p.state, p.main); });
+        p.windows.Register(&SharedState::AboutOpen, [&p] { return new About(p.state, p.main); });
         p.main->findChild<QAction*>("mnuAbout")->trigger();
-        QWidget* about = p.windows.Loaded(ToolWindow::About);
+        QWidget* about = p.windows.Loaded(&SharedState::AboutOpen);
         QVERIFY(about != nullptr);
         QCOMPARE(about->windowTitle(), QString("About Skyvellum"));
         QCOMPARE(p.state.AboutOpen, kTrue);
@@ -187,22 +188,49 @@ private slots:
 
     void closingSweepsEveryWindowInOrder() {
         Program p;
-        const QStringList order{"About", "AttackDefenceValues", "DefenceSim", "EconomicSim", "FreeFighters",
-                                "MineHit", "MissionOrderRef", "PlanetList", "PopOp", "DefaultDir"};
-        for (int i = 0; i < order.size(); ++i) {
-            p.RegisterFlagged(static_cast<ToolWindow>(i), order[i]);
+        const std::vector<std::pair<ToolWindow, QString>> sweep{
+            {&SharedState::AboutOpen, "About"},
+            {&SharedState::AttackDefenceValuesOpen, "AttackDefenceValues"},
+            {&SharedState::DefenceSimOpen, "DefenceSim"},
+            {&SharedState::EconomicSimOpen, "EconomicSim"},
+            {&SharedState::FreeFightersOpen, "FreeFighters"},
+            {&SharedState::MineHitOpen, "MineHit"},
+            {&SharedState::MissionOrderRefOpen, "MissionOrderRef"},
+            {&SharedState::PlanetListOpen, "PlanetList"},
+            {&SharedState::PopOpOpen, "PopOp"},
+            {&SharedState::DefaultDirOpen, "DefaultDir"}};
+        QStringList order;
+        // Registered and opened in other orders than the sweep's.
+        for (auto window = sweep.rbegin(); window != sweep.rend(); ++window) {
+            p.RegisterFlagged(window->first, window->second);
         }
-        // Opened in another order than the sweep's.
-        for (int i = order.size() - 1; i >= 0; --i) {
-            p.windows.Open(static_cast<ToolWindow>(i));
+        for (int i : {4, 0, 9, 2, 7, 1, 8, 3, 6, 5}) {
+            p.windows.Open(sweep[i].first);
+        }
+        for (const auto& window : sweep) {
+            order << window.second;
         }
         p.main->show();
         p.main->findChild<QAction*>("mnuExit")->trigger();
         QCOMPARE(p.unloaded, order);
-        for (int i = 0; i < kToolWindowCount; ++i) {
-            QCOMPARE(p.windows.OpenFlag(static_cast<ToolWindow>(i)), kFalse);
+        for (const ToolWindowRow& row : ToolWindows()) {
+            QVERIFY2(p.windows.OpenFlag(row.Entry.Id) == kFalse, row.Name);
         }
         QVERIFY(!p.main->isVisible());
+    }
+
+    void startUpClearsTheOpenFlagOfEveryToolWindow() {
+        QTemporaryDir dir;
+        SharedState state;
+        for (const ToolWindowRow& row : ToolWindows()) {
+            state.*row.Entry.Id = kTrue;
+        }
+        WindowRegistry windows(state);
+        Main main(state, windows, dir.path(), ToolWindowEntries());
+        QCOMPARE(static_cast<int>(ToolWindows().size()), 11);
+        for (const ToolWindowRow& row : ToolWindows()) {
+            QVERIFY2(state.*row.Entry.Id == kFalse, row.Name);
+        }
     }
 
     void startUpReadsPathsListFromTheStartDirectory() {

@@ -9,7 +9,7 @@
 
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/vertical_scroll_bar.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

@@ -1,5 +1,5 @@
 // See window_test_support.h.
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 #include <QFile>
 
