@@ -72,7 +72,7 @@ void MissionOrderRef::LoadMissionOrderText() {
         if (!file.Outcome) {
             problem = FromNative(file.Outcome.Message);
         } else {
-            missionOrderText_ = FromNative(file.Text);
+            missionOrderText_ = FromGameText(file.Text);
             if (file.Cut) {
                 problem =
                     QString("The mission order reference %1 is larger than %2 MB; only its beginning is "
@@ -90,7 +90,7 @@ void MissionOrderRef::LoadMissionOrderText() {
             }
         }
     }
-    txtMissionOrderRef_->setPlainText(FromNative(shown.Text));
+    txtMissionOrderRef_->setPlainText(FromGameText(shown.Text));
     if (!problem.isEmpty()) {
         // Reported once the window is on the screen, so the message sits above it.
         QTimer::singleShot(0, this, [this, problem] { ReportProblem(this, kTitle, problem); });

@@ -7,6 +7,7 @@
 
 #include "shell/ui/data_file.h"
 #include "shell/core/long_lines.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/problem_report.h"
 
 namespace sky {
@@ -48,9 +49,10 @@ void HelpViewer::ShowHelpFile() {
     }
     QByteArray bytes = file.read(kLargestHelpShown);
     bool cut = !file.atEnd();
-    QString text = QString::fromUtf8(bytes);
+    const std::string raw = bytes.toStdString();
+    const QString text = FromGameText(raw);
     if (cut || !Qt::mightBeRichText(text)) {
-        browser_->setPlainText(QString::fromUtf8(BreakLongLines(bytes.toStdString()).Text));
+        browser_->setPlainText(FromGameText(BreakLongLines(raw).Text));
     } else {
         browser_->setHtml(text);
     }

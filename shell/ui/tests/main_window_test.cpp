@@ -232,12 +232,15 @@ private slots:
     void f1OpensTheHelpFileOfTheStartDirectory() {
         Program p;
         testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
-                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p></body></html>");
+                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p>"
+                            "<p>Caf\xe9 \x96 \x80 5</p></body></html>");
         QVERIFY(testing::ShowAndActivate(p.main));
         QTest::keyClick(p.main, Qt::Key_F1);
         auto* viewer = p.main->findChild<HelpViewer*>("HelpViewer");
         QVERIFY2(viewer != nullptr && viewer->isVisible(), "F1 must open the help viewer");
         QVERIFY(viewer->Browser()->toPlainText().contains("The economic simulator."));
+        QVERIFY2(viewer->Browser()->toPlainText().contains(QString::fromUtf8("Caf\u00e9 \u2013 \u20ac 5")),
+                 "the help file's 8-bit letters must show as Windows-1252 has them");
         p.main->close();
         QVERIFY2(!viewer->isVisible(), "closing the main window closes the help too");
     }
