@@ -19,6 +19,10 @@ void PrepareUiTestEnvironment() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+ScopedLocale::ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+
+ScopedLocale::~ScopedLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
 bool ShowAndActivate(QWidget* window) {
     window->show();
     window->raise();

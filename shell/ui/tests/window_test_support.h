@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 #include "shell/ui/program_style.h"
@@ -15,6 +16,16 @@ namespace sky::testing {
 
 // Sets the platform (when none is given) and the locale before the application starts.
 void PrepareUiTestEnvironment();
+
+// Makes `locale` the default locale of every window built while it lives, and gives the tests' English
+// locale back at its end. Windows read the locale when they are built.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+};
 
 // Waits until `window` is shown and active, so focus and keys reach it.
 bool ShowAndActivate(QWidget* window);
