@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "shell/ui/about_picture.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
@@ -183,6 +184,28 @@ private slots:
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         about->close();
         QCOMPARE(p.state.AboutOpen, kFalse);
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole_data() {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("this version") << QString(SKYVELLUM_TEST_VERSION);
+        QTest::newRow("a long version") << QString("10.20.30-rc1");
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole() {
+        QFETCH(QString, version);
+        const std::vector<AboutPictureLine> lines = AboutPictureLines(version);
+        QCOMPARE(lines.size(), size_t(3));
+        QVERIFY2(lines.back().Text.startsWith("By the Skyvellum developers"), "the credits line runs along the bottom");
+        const QRect picture(0, 0, kAboutPictureWidth, kAboutPictureHeight);
+        for (const AboutPictureLine& line : lines) {
+            QVERIFY2(picture.contains(line.Box), qPrintable(line.Text + " must lie on the picture"));
+            QVERIFY2(line.Box.left() > 0 && line.Box.right() < kAboutPictureWidth - 1,
+                     qPrintable(line.Text + " must keep clear of the picture's edges"));
+            const int width = QFontMetrics(line.Font).horizontalAdvance(line.Text);
+            QVERIFY2(width < line.Box.width(),
+                     qPrintable(QString("%1 is %2 px wide, its box only %3").arg(line.Text).arg(width).arg(line.Box.width())));
+        }
     }
 
     void closingSweepsEveryWindowInOrder() {
