@@ -1,7 +1,12 @@
 // See window_test_support.h.
 #include "window_test_support.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QLocale>
@@ -85,6 +90,83 @@ void StepBarWithKeys(QScrollBar* bar, int target) {
             break; // the bar is at its end
         }
     }
+}
+
+namespace {
+
+// The text a label's name is made of: its mnemonic marks taken out, as Qt reads them out.
+QString WithoutMnemonics(QString text) {
+    text.replace("&&", QChar(0x1));
+    text.remove('&');
+    text.replace(QChar(0x1), "&");
+    return text;
+}
+
+void Walk(QAccessibleInterface* node, QStringList& problems, int& labels) {
+    if (node == nullptr || node->state().invisible) {
+        return;
+    }
+    QObject* object = node->object();
+    const QString who = object != nullptr && !object->objectName().isEmpty() ? object->objectName()
+                        : object != nullptr ? QString(object->metaObject()->className())
+                                            : QString("(no object)");
+    const QString name = node->text(QAccessible::Name);
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        if (!label->pixmap().isNull()) {
+            if (name.isEmpty()) {
+                problems << who + ": a picture without a name";
+            }
+        } else {
+            const QString shown = WithoutMnemonics(label->text());
+            // A label that shows nothing yet is read by its frame's title, as Qt names it; there is no
+            // figure it could hide.
+            if (!shown.isEmpty() && name != shown) {
+                problems << QString("%1: a screen reader hears \"%2\" but the label shows \"%3\"").arg(who, name, shown);
+            }
+            if (!shown.isEmpty()) {
+                ++labels;
+            }
+        }
+    } else if (qobject_cast<QLineEdit*>(object) != nullptr || qobject_cast<QScrollBar*>(object) != nullptr ||
+               qobject_cast<QCheckBox*>(object) != nullptr || qobject_cast<QComboBox*>(object) != nullptr ||
+               qobject_cast<QAbstractItemView*>(object) != nullptr) {
+        if (name.trimmed().isEmpty()) {
+            problems << who + ": no name says what it holds";
+        }
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        Walk(node->child(i), problems, labels);
+    }
+}
+
+} // namespace
+
+QStringList UnreadableControls(QWidget* window, int* labels) {
+    QStringList problems;
+    int found = 0;
+    Walk(QAccessible::queryAccessibleInterface(window), problems, found);
+    if (labels != nullptr) {
+        *labels = found;
+    }
+    return problems;
+}
+
+BarParts ScrollBarParts(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    return {vertical ? track.height() : track.width(), vertical ? thumb.height() : thumb.width()};
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -30,6 +30,19 @@ public:
 // Waits until `window` is shown and active, so focus and keys reach it.
 bool ShowAndActivate(QWidget* window);
 
+// Walks the window's accessibility tree as a screen reader does and lists what a blind player could not
+// read, one line per control: a visible label with a text whose accessible name is not that text (a value
+// hidden behind a name), and a visible text box, scroll bar, check box, list or picture without a name.
+// `labels` counts the visible labels with text that the walk found.
+QStringList UnreadableControls(QWidget* window, int* labels = nullptr);
+
+// The thumb's and the track's length of a vertical or horizontal scroll bar, as its style lays it out.
+struct BarParts {
+    int Track = 0;
+    int Thumb = 0;
+};
+BarParts ScrollBarParts(QScrollBar* bar);
+
 // Mouse clicks on the parts of a vertical scroll bar, where the style draws them: the upper and lower
 // arrows, and the track above and below the thumb.
 void ClickUpperArrow(QScrollBar* bar);
