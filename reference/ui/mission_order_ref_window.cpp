@@ -40,6 +40,7 @@ MissionOrderRef::MissionOrderRef(SharedState& state, QWidget* parent)
     txtMissionOrderRef_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtMissionOrderRef_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtMissionOrderRef_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMissionOrderRef_->verticalScrollBar()->setAccessibleName("Position in the mission order reference");
     // The reference is a plain text file laid out in columns; a fixed-pitch font keeps them aligned.
     txtMissionOrderRef_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 

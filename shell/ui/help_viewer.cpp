@@ -2,6 +2,7 @@
 #include "shell/ui/help_viewer.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -27,6 +28,8 @@ HelpViewer::HelpViewer(const QString& startDir, QWidget* parent)
     browser_->setObjectName("txtHelp");
     browser_->setOpenExternalLinks(false);
     browser_->setAccessibleName("Help text");
+    browser_->verticalScrollBar()->setAccessibleName("Position in the help text");
+    browser_->horizontalScrollBar()->setAccessibleName("Sideways position in the help text");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

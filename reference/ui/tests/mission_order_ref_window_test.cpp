@@ -196,6 +196,16 @@ private slots:
         window->close();
     }
 
+    void theReferenceIsReadable() {
+        Program p;
+        p.WriteFile("1. Exploration\n");
+        MissionOrderRef* window = p.Open();
+        QVERIFY(window != nullptr);
+        const QStringList problems = testing::UnreadableControls(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        window->close();
+    }
+
     void showsTheReferenceThatShipsWithTheProgram() {
         Program p;
         QFile shipped(SHIPPED_MISSION_ORDERS);

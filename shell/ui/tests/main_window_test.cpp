@@ -186,6 +186,23 @@ private slots:
         QCOMPARE(p.state.AboutOpen, kFalse);
     }
 
+    void theShellsWindowsAreReadable() {
+        Program p;
+        p.windows.Register(ToolWindow::About, [&p] { return new About(p.state, p.main); });
+        // Long enough for the help's scroll bar to show.
+        testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
+                            "<html><body>" + QByteArray("<p>Help.</p>").repeated(200) + "</body></html>");
+        QVERIFY(testing::ShowAndActivate(p.main));
+        QTest::keyClick(p.main, Qt::Key_F1);
+        p.main->findChild<QAction*>("mnuAbout")->trigger();
+        for (QWidget* window : {static_cast<QWidget*>(p.main), p.windows.Loaded(ToolWindow::About),
+                                static_cast<QWidget*>(p.main->findChild<HelpViewer*>("HelpViewer"))}) {
+            QVERIFY(window != nullptr && window->isVisible());
+            const QStringList problems = testing::UnreadableControls(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + ":\n" + problems.join("\n")));
+        }
+    }
+
     void everyLineOfTheAboutPictureFitsWhole_data() {
         QTest::addColumn<QString>("version");
         QTest::newRow("this version") << QString(SKYVELLUM_TEST_VERSION);
