@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
@@ -56,8 +57,7 @@ MineHit::MineHit(SharedState& shared, QWidget* parent)
 }
 
 void MineHit::BuildControls() {
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame(QString(), "Frame1", this, FrameCaption::Plain);
 
     QLabel* label1 = MakeLabel("Mine Hit Odds per LY:", "Label1", frame1);
     lblMineOdds_ = MakeValueLabel(frame1, "lblMineOdds", "Mine hit odds per LY");

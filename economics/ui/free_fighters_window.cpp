@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
@@ -51,8 +52,7 @@ FreeFighters::FreeFighters(SharedState& shared, QWidget* parent) : QWidget(paren
 }
 
 void FreeFighters::BuildControls() {
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame(QString(), "Frame1", this, FrameCaption::Plain);
     QLabel* label2 = MakeLabel("Free Cargo Space:", "Label2", frame1);
     txtCargo_ = new QLineEdit("400", frame1);
     txtCargo_->setObjectName("txtCargo");

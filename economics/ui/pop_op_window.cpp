@@ -14,6 +14,7 @@
 
 #include "economics/core/population_optimizer_texts.h"
 #include "shell/core/status_colours.h"
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
@@ -103,8 +104,7 @@ void PopOp::BuildControls() {
     cmbRaces_->setObjectName("cmbRaces");
     cmbRaces_->setAccessibleName("Race");
 
-    auto* frame2 = new QGroupBox("Colonist Calculator", this);
-    frame2->setObjectName("Frame2");
+    QGroupBox* frame2 = MakeCaptionedFrame("Colonist Calculator", "Frame2", this, FrameCaption::Plain);
     QLabel* label14 = MakeLabel("Temperature:", "Label14", frame2);
     txtTemp_ = new QLineEdit(frame2);
     txtTemp_->setObjectName("txtTemp");
@@ -125,8 +125,7 @@ void PopOp::BuildControls() {
     calculator->addWidget(label17, 1, 2);
 
     // The legend of the climate bands is fixed; the code never changes it.
-    auto* frame1 = new QGroupBox("Planetary Environments", this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame("Planetary Environments", "Frame1", this, FrameCaption::Plain);
     auto* legend = new QGridLayout(frame1);
     QLabel* label1 = MakeLabel("Temp.", "Label1", frame1);
     QLabel* label7 = MakeLabel("Climate", "Label7", frame1);
