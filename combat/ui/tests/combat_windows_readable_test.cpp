@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "combat/ui/mine_hit_window.h"
@@ -19,14 +18,6 @@ namespace {
 struct Program : CombatProgram {
     Program() { windows.Register(ToolWindow::MineHit, [this] { return new MineHit(state); }); }
 };
-
-QSize Settled(QWidget* window) {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    return window->size();
-}
 
 template <typename T> T* Control(QWidget* window, const char* name) {
     T* control = window->findChild<T*>(name);
@@ -81,22 +72,8 @@ private slots:
         if (auto* starbase = w->findChild<QCheckBox*>("chkStarbaseInOrbit")) {
             QTest::mouseClick(starbase, Qt::LeftButton);
         }
-        const QList<QScrollBar*> bars = w->findChildren<QScrollBar*>(QRegularExpression("^vsb"));
-        QVERIFY(!bars.isEmpty());
-        for (QScrollBar* bar : bars) {
-            const BarParts parts = ScrollBarParts(bar);
-            QVERIFY2(parts.Thumb > 0 && 3 * parts.Thumb <= parts.Track,
-                     qPrintable(QString("%1: a thumb of %2 px in a track of %3 px")
-                                    .arg(bar->objectName())
-                                    .arg(parts.Thumb)
-                                    .arg(parts.Track)));
-            const int before = bar->value();
-            if (before < bar->maximum() && bar->isEnabled()) {
-                ClickTrackAboveThumb(bar);
-                QVERIFY2(bar->value() == before + 1,
-                         qPrintable(bar->objectName() + ": a click on the track above the thumb adds 1"));
-            }
-        }
+        const QStringList faults = BarsHardToAim(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         w->close();
     }
 
@@ -113,9 +90,9 @@ private slots:
         Program p;
         QWidget* sim = p.windows.Open(ToolWindow::DefenceSim);
         QVERIFY(ShowAndActivate(sim));
-        const QSize opened = Settled(sim);
+        const QSize opened = SettledSize(sim);
         const auto same = [&](QWidget* w, const QSize& before, const QString& after) {
-            const QSize now = Settled(w);
+            const QSize now = SettledSize(w);
             QVERIFY2(now == before, qPrintable(QString("%1: %2 x %3 at load, %4 x %5 %6")
                                                    .arg(w->objectName())
                                                    .arg(before.width())
@@ -148,7 +125,7 @@ private slots:
 
         QWidget* mines = p.windows.Open(ToolWindow::MineHit);
         QVERIFY(ShowAndActivate(mines));
-        const QSize minesOpened = Settled(mines);
+        const QSize minesOpened = SettledSize(mines);
         for (QAbstractSlider::SliderAction action : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
             Control<QScrollBar>(mines, "vsbMineOdds")->triggerAction(action);
             Control<QScrollBar>(mines, "vsbLYTravelled")->triggerAction(action);

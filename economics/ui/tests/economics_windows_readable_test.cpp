@@ -2,7 +2,6 @@
 // scroll bars whose thumb leaves a track to click, and a fixed window that keeps its size whatever its
 // figures, under English and German settings.
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "economic_window_test_support.h"
@@ -24,15 +23,6 @@ struct EconomicsProgram : Program {
 
 const ToolWindow kWindows[] = {ToolWindow::EconomicSim, ToolWindow::PopOp, ToolWindow::FreeFighters,
                                ToolWindow::DefaultDir, ToolWindow::Browser};
-
-// The window's size once its layout has taken in the texts just shown.
-QSize Settled(QWidget* window) {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    return window->size();
-}
 
 void BarTo(QWidget* window, const char* name, QAbstractSlider::SliderAction action) {
     Control<QScrollBar>(window, name)->triggerAction(action);
@@ -122,24 +112,8 @@ private slots:
         EconomicsProgram p;
         QWidget* w = p.windows.Open(static_cast<ToolWindow>(window));
         QVERIFY(ShowAndActivate(w));
-        // The window's own bars; a drop-down list's bar belongs to its list.
-        const QList<QScrollBar*> bars = w->findChildren<QScrollBar*>(QRegularExpression("^vsb"));
-        QVERIFY(!bars.isEmpty());
-        for (QScrollBar* bar : bars) {
-            const BarParts parts = ScrollBarParts(bar);
-            QVERIFY2(parts.Thumb > 0 && 3 * parts.Thumb <= parts.Track,
-                     qPrintable(QString("%1: a thumb of %2 px in a track of %3 px")
-                                    .arg(bar->objectName())
-                                    .arg(parts.Thumb)
-                                    .arg(parts.Track)));
-            // A click on the track, as far from the thumb as the bar allows, moves the value by one.
-            const int before = bar->value();
-            if (before < bar->maximum() && bar->isEnabled()) {
-                ClickTrackAboveThumb(bar);
-                QVERIFY2(bar->value() == before + 1,
-                         qPrintable(bar->objectName() + ": a click on the track above the thumb adds 1"));
-            }
-        }
+        const QStringList faults = BarsHardToAim(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         w->close();
     }
 
@@ -156,9 +130,9 @@ private slots:
         Program p;
         EconomicSim* sim = p.OpenSimulator();
         QVERIFY(ShowAndActivate(sim));
-        const QSize opened = Settled(sim);
+        const QSize opened = SettledSize(sim);
         const auto same = [&](const char* after) {
-            const QSize now = Settled(sim);
+            const QSize now = SettledSize(sim);
             QVERIFY2(now == opened, qPrintable(QString("%1 x %2 at load, %3 x %4 %5")
                                                    .arg(opened.width())
                                                    .arg(opened.height())
@@ -196,7 +170,7 @@ private slots:
         EconomicsProgram p;
         QWidget* optimizer = p.windows.Open(ToolWindow::PopOp);
         QVERIFY(ShowAndActivate(optimizer));
-        const QSize opened = Settled(optimizer);
+        const QSize opened = SettledSize(optimizer);
         auto* races = Control<QComboBox>(optimizer, "cmbRaces");
         for (int race = 0; race < races->count(); ++race) {
             races->setCurrentIndex(race);
@@ -204,16 +178,16 @@ private slots:
                 Control<QScrollBar>(optimizer, "vsbTemp")->setValue(temperature);
                 BarTo(optimizer, "vsbCDR", race % 2 == 0 ? QAbstractSlider::SliderToMaximum
                                                          : QAbstractSlider::SliderToMinimum);
-                QVERIFY2(Settled(optimizer) == opened,
+                QVERIFY2(SettledSize(optimizer) == opened,
                          qPrintable(QString("the optimizer grew for race %1 at %2").arg(race).arg(temperature)));
             }
         }
         QWidget* fighters = p.windows.Open(ToolWindow::FreeFighters);
         QVERIFY(ShowAndActivate(fighters));
-        const QSize fightersOpened = Settled(fighters);
+        const QSize fightersOpened = SettledSize(fighters);
         for (QAbstractSlider::SliderAction action : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
             BarTo(fighters, "vsbCargo", action);
-            QCOMPARE(Settled(fighters), fightersOpened);
+            QCOMPARE(SettledSize(fighters), fightersOpened);
         }
     }
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <QLineEdit>
 #include <QLocale>
@@ -167,6 +168,36 @@ BarParts ScrollBarParts(QScrollBar* bar) {
     const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const bool vertical = bar->orientation() == Qt::Vertical;
     return {vertical ? track.height() : track.width(), vertical ? thumb.height() : thumb.width()};
+}
+
+QStringList BarsHardToAim(QWidget* window) {
+    QStringList faults;
+    const QList<QScrollBar*> bars = window->findChildren<QScrollBar*>(QRegularExpression("^vsb"));
+    if (bars.isEmpty()) {
+        faults << window->objectName() + " has no bars to check";
+    }
+    for (QScrollBar* bar : bars) {
+        const BarParts parts = ScrollBarParts(bar);
+        if (parts.Thumb <= 0 || 3 * parts.Thumb > parts.Track) {
+            faults << QString("%1: a thumb of %2 px in a track of %3 px").arg(bar->objectName()).arg(parts.Thumb).arg(parts.Track);
+        }
+        const int before = bar->value();
+        if (before < bar->maximum() && bar->isEnabled()) {
+            ClickTrackAboveThumb(bar);
+            if (bar->value() != before + 1) {
+                faults << QString("%1: a click above the thumb gave %2 instead of %3").arg(bar->objectName()).arg(bar->value()).arg(before + 1);
+            }
+        }
+    }
+    return faults;
+}
+
+QSize SettledSize(QWidget* window) {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return window->size();
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -43,6 +43,13 @@ struct BarParts {
 };
 BarParts ScrollBarParts(QScrollBar* bar);
 
+// Every bar of `window` named as a control ("vsb..."), checked as a player aims at it: its thumb takes at
+// most a third of its track, and a click on the track above the thumb adds 1. One line per fault.
+QStringList BarsHardToAim(QWidget* window);
+
+// The window's size once its layout has taken in the texts just shown.
+QSize SettledSize(QWidget* window);
+
 // Mouse clicks on the parts of a vertical scroll bar, where the style draws them: the upper and lower
 // arrows, and the track above and below the thumb.
 void ClickUpperArrow(QScrollBar* bar);
