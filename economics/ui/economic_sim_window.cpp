@@ -18,7 +18,9 @@
 #include "economics/core/natives.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
+#include "economics/ui/economic_sim_widths.h"
 #include "shell/ui/label_helpers.h"
+#include "shell/ui/tool_window_controls.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
@@ -44,6 +46,7 @@ EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu&
     auto* central = new QWidget(this);
     central->setObjectName("EconomicSimClient");
     c_ = BuildEconomicSimControls(central);
+    ReserveWidths(central, EconomicDisplayExtremes(format_));
     setCentralWidget(central);
     BuildMenus();
     SetTextColour(c_.lblClimate, kGood);
@@ -74,7 +77,6 @@ EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu&
     InitializeValues();
     InitializeControls();
     CalculateEconomics();
-    // Centred once the figures are in, since the labels' texts settle the window's width.
     adjustSize();
     CentreOnScreen(this);
     c_.cmdResetDefaults->setFocus();

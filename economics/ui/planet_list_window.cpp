@@ -80,7 +80,7 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
         // Made apart from the list and then added: an item made inside the list searches every item
         // already listed for itself when its texts are set, which made a large database's list fill in
         // quadratic time.
-        auto* item = new QListWidgetItem(FromNative(name));
+        auto* item = new QListWidgetItem(FromGameText(name));
         item->setData(kNameRole, QByteArray::fromStdString(name));
         lstPlanetList_->addItem(item);
     }

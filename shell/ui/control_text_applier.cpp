@@ -95,7 +95,7 @@ void ControlTextApplier::Apply(const ControlTexts& texts) {
         if (target.Written && target.Text == text && Current(target) == target.Shown) {
             continue;
         }
-        QString shown = FromNative(text);
+        QString shown = FromDisplayText(text);
         if (Current(target) != shown) {
             Write(target, shown);
         }

@@ -29,7 +29,8 @@ QLabel* DirectoryLabel(QGroupBox* frame, const char* name, const QString& access
     larger.setBold(false);
     larger.setPointSizeF(label->font().pointSizeF() * 1.15);
     label->setFont(larger);
-    label->setAccessibleName(accessible);
+    // A screen reader reads the path as the label's name; what the path is for is its description.
+    label->setAccessibleDescription(accessible);
     return label;
 }
 

@@ -69,6 +69,62 @@ private:
     }
 
 private slots:
+    void aShownClanCountSurvivesFocusInAndOut_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("troops");
+        struct Row {
+            const char* Locale;
+            const char* Box;
+            int Value;
+            const char* Shown;
+            const char* Troops;
+        };
+        const Row rows[] = {
+            {"en_US", "txtDefendingClans", 1234, "1,234", "(123,400 Colonists)"},
+            {"en_US", "txtAttackingClans", 32000, "32,000", "(3,200,000 Colonists)"},
+            {"de_DE", "txtDefendingClans", 1234, "1.234", "(123.400 Colonists)"},
+            {"de_DE", "txtDefendingClans", 150000, "150.000", "(15.000.000 Colonists)"},
+            {"de_DE", "txtAttackingClans", 1000, "1.000", "(100.000 Colonists)"},
+            {"de_DE", "txtAttackingClans", 31999, "31.999", "(3.199.900 Colonists)"},
+            {"de_CH", "txtDefendingClans", 123456, "123\u2019456", "(12\u2019345\u2019600 Colonists)"},
+            {"de_CH", "txtAttackingClans", 1500, "1\u2019500", "(150\u2019000 Colonists)"},
+        };
+        for (const Row& row : rows) {
+            QTest::addRow("%s %s %d", row.Box, row.Locale, row.Value)
+                << row.Locale << row.Box << row.Value << QString::fromUtf8(row.Shown) << QString::fromUtf8(row.Troops);
+        }
+    }
+
+    void aShownClanCountSurvivesFocusInAndOut() {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, troops);
+        ScopedLocale scoped{QLocale(locale)};
+        CombatProgram p;
+        QWidget* sim = OpenSimulator(p);
+        const QString troopsLabel = box == "txtDefendingClans" ? "lblDefendingTroops" : "lblAttackingTroops";
+        auto* field = Control<QLineEdit>(sim, box);
+        TypeAndTab(field, QString::number(value));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(Text(sim, troopsLabel), troops);
+        const QString survivors = Text(sim, "lblSurvivingClans");
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY2(QApplication::focusWidget() == field, "a click puts the focus into the box");
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != field, "Tab leaves the box");
+        QCOMPARE(field->text(), shown);
+        QVERIFY2(Text(sim, troopsLabel) == troops,
+                 qPrintable("leaving " + shown + " unchanged must keep " + troops + ", not " + Text(sim, troopsLabel)));
+        QVERIFY2(Text(sim, "lblSurvivingClans") == survivors, "the outcome stays as it was");
+        sim->close();
+    }
+
     void loadShowsTheDefaultsForThePlayersRace() {
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);

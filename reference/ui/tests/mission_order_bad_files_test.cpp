@@ -14,6 +14,7 @@
 #include "app/tool_windows.h"
 #include "reference/core/mission_order_file.h"
 #include "reference/ui/mission_order_ref_window.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/main_window.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/window_test_support.h"
@@ -75,7 +76,7 @@ private slots:
             QVERIFY2(!shown.isEmpty(), "what the file holds is shown");
             QVERIFY2(shown.size() <= qsizetype(reference::kLargestMissionOrderText),
                      "a huge file is shown as its beginning");
-            QVERIFY2(shown.startsWith(QString::fromLocal8Bit(bytes.left(64))),
+            QVERIFY2(shown.startsWith(FromGameText(bytes.left(64).toStdString())),
                      "the text starts as the file does");
         } else {
             QVERIFY2(shown.isEmpty(), "without a file the viewer is empty");

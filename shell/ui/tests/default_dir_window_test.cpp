@@ -1,6 +1,7 @@
 // The default directories window and the directory browser as the player meets them: the states of
 // their buttons, browsing, the directory and drive lists, storing the directories in PATHS.LST (and
 // finding them again at the next start), a refused write, and closing the two together.
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -285,9 +286,15 @@ private slots:
         Program p;
         DefaultDir* window = p.OpenDirectories();
         p.Click(window, "cmdBrowsePlanetsDir");
-        for (QWidget* control : {static_cast<QWidget*>(window->findChild<QLabel*>("lblPlanetsDir")),
-                                 static_cast<QWidget*>(window->findChild<QLabel*>("lblGameDir")),
-                                 static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
+        // A directory label is read by the path it shows, and described by what the path is for.
+        for (QLabel* label : {window->findChild<QLabel*>("lblPlanetsDir"), window->findChild<QLabel*>("lblGameDir")}) {
+            label->setText("/games/planets");
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+            QVERIFY2(node->text(QAccessible::Name) == label->text(), qPrintable(label->objectName() + " hides its path"));
+            QVERIFY2(!node->text(QAccessible::Description).isEmpty(),
+                     qPrintable(label->objectName() + " does not say what it is for"));
+        }
+        for (QWidget* control : {static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
                                  static_cast<QWidget*>(p.Browsing()->findChild<QListWidget*>("dlbDirectory"))}) {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName() + " has no name"));
         }

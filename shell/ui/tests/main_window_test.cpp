@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 
 #include "app/tool_windows.h"
+#include "shell/ui/about_picture.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
@@ -186,6 +187,45 @@ private slots:
         QCOMPARE(p.state.AboutOpen, kFalse);
     }
 
+    void theShellsWindowsAreReadable() {
+        Program p;
+        p.windows.Register(&SharedState::AboutOpen, [&p] { return new About(p.state, p.main); });
+        // Long enough for the help's scroll bar to show.
+        testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
+                            "<html><body>" + QByteArray("<p>Help.</p>").repeated(200) + "</body></html>");
+        QVERIFY(testing::ShowAndActivate(p.main));
+        QTest::keyClick(p.main, Qt::Key_F1);
+        p.main->findChild<QAction*>("mnuAbout")->trigger();
+        for (QWidget* window : {static_cast<QWidget*>(p.main), p.windows.Loaded(&SharedState::AboutOpen),
+                                static_cast<QWidget*>(p.main->findChild<HelpViewer*>("HelpViewer"))}) {
+            QVERIFY(window != nullptr && window->isVisible());
+            const QStringList problems = testing::UnreadableControls(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + ":\n" + problems.join("\n")));
+        }
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole_data() {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("this version") << QString(SKYVELLUM_TEST_VERSION);
+        QTest::newRow("a long version") << QString("10.20.30-rc1");
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole() {
+        QFETCH(QString, version);
+        const std::vector<AboutPictureLine> lines = AboutPictureLines(version);
+        QCOMPARE(lines.size(), size_t(3));
+        QVERIFY2(lines.back().Text.startsWith("By the Skyvellum developers"), "the credits line runs along the bottom");
+        const QRect picture(0, 0, kAboutPictureWidth, kAboutPictureHeight);
+        for (const AboutPictureLine& line : lines) {
+            QVERIFY2(picture.contains(line.Box), qPrintable(line.Text + " must lie on the picture"));
+            QVERIFY2(line.Box.left() > 0 && line.Box.right() < kAboutPictureWidth - 1,
+                     qPrintable(line.Text + " must keep clear of the picture's edges"));
+            const int width = QFontMetrics(line.Font).horizontalAdvance(line.Text);
+            QVERIFY2(width < line.Box.width(),
+                     qPrintable(QString("%1 is %2 px wide, its box only %3").arg(line.Text).arg(width).arg(line.Box.width())));
+        }
+    }
+
     void closingSweepsEveryWindowInOrder() {
         Program p;
         const std::vector<std::pair<ToolWindow, QString>> sweep{
@@ -260,12 +300,15 @@ private slots:
     void f1OpensTheHelpFileOfTheStartDirectory() {
         Program p;
         testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
-                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p></body></html>");
+                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p>"
+                            "<p>Caf\xe9 \x96 \x80 5</p></body></html>");
         QVERIFY(testing::ShowAndActivate(p.main));
         QTest::keyClick(p.main, Qt::Key_F1);
         auto* viewer = p.main->findChild<HelpViewer*>("HelpViewer");
         QVERIFY2(viewer != nullptr && viewer->isVisible(), "F1 must open the help viewer");
         QVERIFY(viewer->Browser()->toPlainText().contains("The economic simulator."));
+        QVERIFY2(viewer->Browser()->toPlainText().contains(QString::fromUtf8("Caf\u00e9 \u2013 \u20ac 5")),
+                 "the help file's 8-bit letters must show as Windows-1252 has them");
         p.main->close();
         QVERIFY2(!viewer->isVisible(), "closing the main window closes the help too");
     }
