@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +28,21 @@ DefaultDir* DirectoriesWindow(const WindowRegistry& windows) {
 }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
+
+// `directory`, or where it was removed (by the player, in another program, while this one runs) the
+// nearest of its ancestors that still exists; the root at worst. Never empty, so Select always has a
+// directory to give.
+QString NearestExisting(const QString& directory) {
+    QString path = QDir::cleanPath(QDir(directory).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path || parent.isEmpty()) {
+            return QDir::rootPath();
+        }
+        path = parent;
+    }
+    return path;
+}
 
 } // namespace
 
@@ -74,7 +91,14 @@ Browser::Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent)
     }
     shared_.BrowserOpen = kTrue;
     FillDrives();
-    OpenDirectory(QDir::currentPath());
+    // The current directory is the start directory unless the player changed it; where it was removed
+    // while the program runs, the system no longer gives its name, and the start directory tells where it
+    // was.
+    QString current = QDir::currentPath();
+    if (current.isEmpty() || !QFileInfo(current).isDir()) {
+        current = QFile::decodeName(QByteArray::fromStdString(shared_.StartDir));
+    }
+    OpenDirectory(current.isEmpty() ? QDir::rootPath() : current);
     dlbDrive_->setFocus();
 }
 
@@ -86,7 +110,7 @@ void Browser::FillDrives() {
         }
     }
     // The volume of the current directory is listed even where the system hides it from the list.
-    roots << QStorageInfo(QDir::currentPath()).rootPath();
+    roots << QStorageInfo(NearestExisting(QDir::currentPath())).rootPath();
     roots.removeAll(QString());
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());
@@ -104,11 +128,11 @@ void Browser::ShowDriveOf(const QString& directory) {
 }
 
 void Browser::OpenDirectory(const QString& directory) {
-    QDir dir(directory);
-    if (directory.isEmpty() || !dir.exists()) {
+    if (directory.isEmpty()) {
         return;
     }
-    open_ = dir.absolutePath();
+    open_ = NearestExisting(directory);
+    const QDir dir(open_);
     dlbDirectory_->clear();
 
     // The open directory's ancestors, from the root down, then the open directory itself, each one step
@@ -148,7 +172,8 @@ QString Browser::HighlightedDirectory() const {
 void Browser::SelectDirectory() {
     // Kept in the letter case the file system reports: on a system that tells cases apart, an upper-cased
     // name would be another directory, or none.
-    const QString directory = HighlightedDirectory();
+    // A directory removed since the list was shown gives way to its nearest remaining ancestor.
+    const QString directory = Shown(NearestExisting(HighlightedDirectory()));
     if (DefaultDir* directories = DirectoriesWindow(windows_)) {
         directories->SetBrowseResult(shared_.BrowseTargetLabel, directory);
     }

@@ -25,7 +25,8 @@ public:
     Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent = nullptr);
 
     // Makes `directory` the open directory: the list shows its ancestors, itself (highlighted) and its
-    // subdirectories, and the drive list the volume it lies on.
+    // subdirectories, and the drive list the volume it lies on. A directory that no longer exists opens
+    // its nearest existing ancestor instead.
     void OpenDirectory(const QString& directory);
     QString OpenedDirectory() const { return open_; }
     QString HighlightedDirectory() const;

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+
+#include "shell/core/tests/file_size_limit.h"
 
 namespace sky {
 namespace {
@@ -37,7 +37,7 @@ struct WriteFailureCase {
 
 void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.Name; }
 
-class PathsListWriteFailureTest : public testing::TestWithParam<WriteFailureCase> {
+class PathsListWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -63,26 +63,6 @@ protected:
     fs::path dir_;
 };
 
-// A file size limit makes every write beyond it fail, as on a full disk, whoever writes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) {
     const WriteFailureCase& c = GetParam();
     const std::string earlier = "\"/old/planets\",\"/old/game\"\r\n";
@@ -90,7 +70,7 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
     state.StartDir = dir_.string();
     state.PlanetsDir = "/new/planets";
     state.GameDir = "/new/game";
-    std::optional<FileSizeLimit> limit;
+    std::optional<testing::FileSizeLimit> limit;
     switch (c.What) {
     case Obstacle::DiskFull:
         std::ofstream(dir_ / "PATHS.LST", std::ios::binary) << earlier;
@@ -151,7 +131,7 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathsListWriteFailureTest,
-    testing::Values(WriteFailureCase{"DiskFull", Obstacle::DiskFull, "File too large"},
+    ::testing::Values(WriteFailureCase{"DiskFull", Obstacle::DiskFull, "File too large"},
                     WriteFailureCase{"TargetIsDirectory", Obstacle::TargetIsDirectory, "it is a directory"},
                     WriteFailureCase{"StartDirectoryMissing", Obstacle::StartDirectoryMissing,
                                      "does not take a new file (No such file or directory)"},
