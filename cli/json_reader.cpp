@@ -141,8 +141,9 @@ std::string DuplicateKeyProblem(const Json& object, const std::string& key) {
 
 std::string Quoted(std::string_view text) {
     const std::string_view cut = CutAtCharacter(text, kLongestQuotedText);
-    // Bytes that are not UTF-8 are shown as the replacement character rather than stopping the message.
-    std::string quoted = Json(std::string(cut)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Only ASCII reaches the terminal (C1 controls such as U+009B act there too); bytes that are not UTF-8
+    // are shown as the replacement character rather than stopping the message.
+    std::string quoted = Json(std::string(cut)).dump(-1, ' ', true, Json::error_handler_t::replace);
     if (cut.size() < text.size()) {
         quoted += "...";
     }
