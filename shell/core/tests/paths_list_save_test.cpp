@@ -13,6 +13,8 @@
 #include <iterator>
 #include <set>
 
+#include "shell/core/tests/directory_contents.h"
+
 namespace sky {
 namespace {
 
@@ -30,7 +32,7 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Name; }
 
-class PathsListSaveTest : public testing::TestWithParam<SaveCase> {
+class PathsListSaveTest : public ::testing::TestWithParam<SaveCase> {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
@@ -42,19 +44,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static void Write(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::set<std::string> Entries(const fs::path& dir) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
     }
 
     fs::path root_;
@@ -92,8 +83,8 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
         fs::permissions(start / "PATHS.LST", c.Mode);
         break;
     }
-    const std::set<std::string> startBefore = Entries(start);
-    const std::set<std::string> sharedBefore = Entries(root_ / "shared");
+    const std::set<std::string> startBefore = testing::EntryNames(start);
+    const std::set<std::string> sharedBefore = testing::EntryNames(root_ / "shared");
 
     SharedState state;
     state.StartDir = start.string();
@@ -102,9 +93,9 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
     const Status status = WritePathsList(state);
     ASSERT_TRUE(status.Ok) << status.Message;
 
-    EXPECT_EQ(Read(written), line) << "the settings file must hold exactly the new line";
-    EXPECT_EQ(Entries(start), startBefore) << "no temporary file stays behind, none is left in place of another";
-    EXPECT_EQ(Entries(root_ / "shared"), sharedBefore);
+    EXPECT_EQ(testing::FileBytes(written), line) << "the settings file must hold exactly the new line";
+    EXPECT_EQ(testing::EntryNames(start), startBefore) << "no temporary file stays behind, none is left in place of another";
+    EXPECT_EQ(testing::EntryNames(root_ / "shared"), sharedBefore);
     SharedState next;
     next.StartDir = start.string();
     ASSERT_TRUE(ReadPathsList(next)) << "the saved file must read back";
@@ -112,7 +103,7 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
     EXPECT_EQ(next.GameDir, c.GameDir);
     switch (c.What) {
     case Setting::PlantedLink:
-        EXPECT_EQ(Read(root_ / "victim.txt"), "not yours") << "a planted link must not redirect the save";
+        EXPECT_EQ(testing::FileBytes(root_ / "victim.txt"), "not yours") << "a planted link must not redirect the save";
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(start / "PATHS.LST.new"))) << "nor be replaced";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(start / "PATHS.LST"))) << "PATHS.LST stays a file";
         break;
@@ -133,7 +124,7 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathsListSaveTest,
-    testing::Values(
+    ::testing::Values(
         SaveCase{"PlantedLinkAtTheOldTemporaryName", Setting::PlantedLink, "/games/planets", "/games/game1"},
         SaveCase{"DirectoryAtTheOldTemporaryName", Setting::DirectoryAtTheOldTemporaryName, "/p", "/g"},
         SaveCase{"SharedThroughARelativeLink", Setting::SharedThroughALink, "/games/planets", "/games/game2"},

@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 
+#include "shell/core/tests/directory_contents.h"
+
 #include "shell/core/tests/file_size_limit.h"
 
 namespace sky {
@@ -48,17 +50,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::set<std::string> Entries() {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
 
     fs::path dir_;
 };
@@ -98,7 +89,7 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
         state.PlanetsDir = "/games/planets\r\n";
         break;
     }
-    const std::set<std::string> before = Entries();
+    const std::set<std::string> before = testing::EntryNames(dir_);
     const bool hadFile = fs::is_regular_file(fs::symlink_status(dir_ / "PATHS.LST"));
     if (c.What == Obstacle::DiskFull) {
         limit.emplace(8);
@@ -110,13 +101,13 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
     EXPECT_NE(status.Message.find(PathsListPath(state.StartDir)), std::string::npos)
         << "the message must name the settings file: " << status.Message;
     EXPECT_NE(status.Message.find(c.Reason), std::string::npos) << "the message must say why: " << status.Message;
-    EXPECT_EQ(Entries(), before) << "nothing is added to or taken from the start directory";
+    EXPECT_EQ(testing::EntryNames(dir_), before) << "nothing is added to or taken from the start directory";
     if (hadFile) {
-        EXPECT_EQ(Read(dir_ / "PATHS.LST"), earlier) << "the earlier settings must be kept";
+        EXPECT_EQ(testing::FileBytes(dir_ / "PATHS.LST"), earlier) << "the earlier settings must be kept";
     }
     switch (c.What) {
     case Obstacle::TargetIsDirectory:
-        EXPECT_EQ(Read(dir_ / "PATHS.LST" / "inside"), "kept") << "the directory must be left as it was";
+        EXPECT_EQ(testing::FileBytes(dir_ / "PATHS.LST" / "inside"), "kept") << "the directory must be left as it was";
         break;
     case Obstacle::StartDirectoryMissing:
         EXPECT_FALSE(fs::exists(dir_ / "gone")) << "saving the settings creates no directory";
