@@ -143,7 +143,12 @@ std::string Quoted(std::string_view text) {
     const std::string_view cut = CutAtCharacter(text, kLongestQuotedText);
     // Only ASCII reaches the terminal (C1 controls such as U+009B act there too); bytes that are not UTF-8
     // are shown as the replacement character rather than stopping the message.
-    std::string quoted = Json(std::string(cut)).dump(-1, ' ', true, Json::error_handler_t::replace);
+    const std::string json = Json(std::string(cut)).dump(-1, ' ', true, Json::error_handler_t::replace);
+    // JSON leaves DEL as it is; it is a control character all the same.
+    std::string quoted;
+    for (char c : json) {
+        quoted += c == '\x7F' ? std::string("\\u007f") : std::string(1, c);
+    }
     if (cut.size() < text.size()) {
         quoted += "...";
     }

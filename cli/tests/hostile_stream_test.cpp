@@ -35,10 +35,11 @@ std::string Repeated(const std::string& text, int times) {
     return out;
 }
 
-// Whether every byte of a message is printable or a line end: nothing a terminal would act on.
+// Whether every byte of a message is printable ASCII or a line end: nothing a terminal would act on (a
+// lone 0x9B starts a control sequence on some terminals, as ESC [ does on all).
 bool OnlyPrintable(const std::string& text) {
     for (unsigned char c : text) {
-        if ((c < 0x20 && c != '\n') || c == 0x7F) {
+        if ((c < 0x20 && c != '\n') || c >= 0x7F) {
             return false;
         }
     }
@@ -94,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LineEndInAKey", "fighters", R"({"Te\nmp":1})", "unknown field \"Te\\nmp\""},
         HostileCase{"EscapeSequenceInAKey", "minehit", R"({"\u001b[2K\rall inputs fine":1})",
                     "unknown field \"\\u001b[2K\\rall inputs fine\""},
+        HostileCase{"EightBitControlInAKey", "fighters", "{\"\xc2\x9b" "31mred\":1}",
+                    "unknown field \"\\u009b31mred\""},
+        HostileCase{"DeleteInAKey", "population", "{\"Temp\x7f\":1}", "unknown field \"Temp\\u007f\""},
         HostileCase{"VeryLongKey", "population", "{\"" + std::string(5000, 'K') + "\":1}",
                     "unknown field \"KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK\"..."},
         HostileCase{"HugeTextAsAWholeNumber", "fighters", "{\"Cargo\":\"" + std::string(5000, 'x') + "\"}",
@@ -105,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HostileStreamTest, TextThatIsNotJsonIsShownWithItsControlBytesEscaped) {
-    const CalcResult run = RunCalc({"fighters"}, std::string("{}\n{\"Cargo\": \x1b[31m}\n"));
+    const CalcResult run = RunCalc({"fighters"}, std::string("{}\n{\"Cargo\": \x9b" "31m\x7f}\n"));
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_NE(run.Stderr.find("input 2 is not valid JSON"), std::string::npos) << run.Stderr;
     EXPECT_TRUE(OnlyPrintable(run.Stderr)) << "the reader's own message must not carry the escape byte";
