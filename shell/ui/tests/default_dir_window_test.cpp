@@ -306,6 +306,11 @@ private slots:
         // written back to it.
         const std::string start = QFile::encodeName(root.path()).toStdString() + "/start\xE9";
         QVERIFY(std::filesystem::create_directory(start));
+        // Qt's own removal goes through QString names, which cannot reach this directory.
+        struct Remove {
+            std::string Path;
+            ~Remove() { std::filesystem::remove_all(Path); }
+        } removeAfterwards{start};
         {
             // Written with the bytes of the name: no QString leads to this directory.
             std::FILE* file = std::fopen((start + "/PATHS.LST").c_str(), "wb");
@@ -330,6 +335,51 @@ private slots:
         QVERIFY2(QByteArray::fromStdString(stored) == line,
                  "Set Directories with no change must write back the very bytes it read");
         main.close();
+    }
+
+    void aDirectoryOfAnotherCharacterSetIsBrowsedAndStoredByteForByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1 letter") << QByteArray("Plan\xE8tes");
+        QTest::newRow("bytes no character set shares") << QByteArray("Jeu\xFF\xFE");
+        QTest::newRow("valid UTF-8") << QByteArray("Plan\xC3\xA8tes");
+    }
+
+    void aDirectoryOfAnotherCharacterSetIsBrowsedAndStoredByteForByte() {
+        QFETCH(QByteArray, name);
+        Program p;
+        const std::string games = QFile::encodeName(QDir(p.root.filePath("Games")).absolutePath()).toStdString();
+        const std::string chosen = games + "/" + name.toStdString();
+        QVERIFY(std::filesystem::create_directory(chosen));
+        // Qt's own removal goes through QString names, which cannot reach this directory.
+        struct Remove {
+            std::string Path;
+            ~Remove() { std::filesystem::remove(Path); }
+        } removeAfterwards{chosen};
+        p.state.PlanetsDir = "/old/planets";
+        p.state.GameDir = "/old/game";
+        DefaultDir* window = p.OpenDirectories();
+        p.Click(window, "cmdBrowseGameDir");
+        Browser* browser = p.Browsing();
+        QVERIFY(sky::testing::ShowAndActivate(browser));
+        auto* list = browser->findChild<QListWidget*>("dlbDirectory");
+        QListWidgetItem* entry = nullptr;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().trimmed() == QFile::decodeName(name)) {
+                entry = list->item(i);
+            }
+        }
+        QVERIFY2(entry != nullptr, "the directory is listed under the name it shows");
+        const QPoint at = list->visualItemRect(entry).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY2(list->currentItem() != nullptr && list->currentItem()->text().trimmed() == QFile::decodeName(name) &&
+                     list->count() == list->currentRow() + 1,
+                 "a double click opens the directory itself (highlighted, without subdirectories), not its parent");
+        p.Click(browser, "cmdSelect");
+        p.Click(window, "cmdSetDir");
+        QVERIFY2(p.Directories() == nullptr, "Set Directories stored the directories and closed");
+        QCOMPARE(QByteArray::fromStdString(p.state.GameDir), QByteArray::fromStdString(chosen));
+        QCOMPARE(p.PathsList(), QByteArray("\"/old/planets\",\"") + QByteArray::fromStdString(chosen) + "\"\r\n");
     }
 
     void aDirectoryWithAQuoteInItsNameIsRefusedBeforeAnythingIsWritten() {
