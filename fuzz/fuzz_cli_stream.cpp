@@ -6,8 +6,9 @@
 // held (control characters, escape sequences, huge values).
 //
 // Inputs are short (libFuzzer's -max_len), but nesting only breaks a reader at depths of tens of thousands:
-// an input "#repeat N\nUNIT\nREST" stands for UNIT written N times (N up to 200,000), then REST, so a
-// four-byte unit reaches any depth.
+// an input "#repeat N\nUNIT\nREST" stands for UNIT written N times, then REST, so a one-byte unit
+// reaches any depth. The repeats stop at 100,000 bytes: beyond that an input only costs time (a stream of
+// a hundred thousand tiny inputs is answered correctly, but slowly under the sanitizers).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +43,7 @@ const sky::cli::StreamSubcommand& Chosen() {
 
 const sky::NumberFormat kFormats[] = {{",", "."}, {".", ","}};
 
-constexpr long kMostRepeats = 200000;
+constexpr size_t kLongestExpansion = 100000;
 
 std::string Expanded(const std::string& text) {
     const std::string marker = "#repeat ";
@@ -63,8 +64,7 @@ std::string Expanded(const std::string& text) {
     }
     const std::string unit = text.substr(countEnd + 1, unitEnd - countEnd - 1);
     std::string out;
-    out.reserve(unit.size() * static_cast<size_t>(std::min(count, kMostRepeats)) + text.size());
-    for (long i = 0; i < std::min(count, kMostRepeats); ++i) {
+    for (long i = 0; i < count && !unit.empty() && out.size() + unit.size() <= kLongestExpansion; ++i) {
         out += unit;
     }
     return out + text.substr(unitEnd + 1);

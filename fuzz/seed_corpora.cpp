@@ -168,7 +168,7 @@ Seeds StreamSeeds(const std::vector<std::string>& fields) {
     // The hostile forms: nesting far beyond any field (written short, see fuzz_cli_stream.cpp), a key
     // given twice, keys and texts holding control characters and escape sequences.
     seeds.push_back("#repeat 100000\n[\n");
-    seeds.push_back("#repeat 80000\n{\"a\":\n1");
+    seeds.push_back("#repeat 20000\n{\"a\":\n1");
     seeds.push_back("{\"" + fields.front() + "\":\"x\",\"" + fields.front() + "\":1}");
     seeds.push_back("{\"Te\\nmp\\u001b[2K\":1}");
     seeds.push_back("{\"" + fields.front() + "\":\"\\u009b31m\\r\"}");
