@@ -3,8 +3,8 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
+#include <clocale>
 #include <map>
 
 namespace sky::cli {
@@ -33,14 +33,17 @@ std::optional<NumberFormat> NumberFormatForLocale(const std::string& name) {
     }
     // The system's locale writes its separators in its own character set (0xA0 is a no-break space in
     // ISO-8859-1, 0x9A in KOI8-R); the texts are UTF-8.
-    locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
-    if (locale == locale_t{}) {
+    // Read through the process's own locale, put back straight after: newlocale would do without the
+    // switch, but glibc loses memory in it wherever LOCPATH is set. Nothing else runs meanwhile.
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    const std::string previous = current != nullptr ? current : "C";
+    if (std::setlocale(LC_ALL, name.c_str()) == nullptr) {
         return std::nullopt;
     }
-    const std::string codeset = ::nl_langinfo_l(CODESET, locale);
-    const std::optional<std::string> group = ToUtf8(::nl_langinfo_l(THOUSEP, locale), codeset);
-    const std::optional<std::string> decimal = ToUtf8(::nl_langinfo_l(RADIXCHAR, locale), codeset);
-    ::freelocale(locale);
+    const std::string codeset = ::nl_langinfo(CODESET);
+    const std::optional<std::string> group = ToUtf8(::nl_langinfo(THOUSEP), codeset);
+    const std::optional<std::string> decimal = ToUtf8(::nl_langinfo(RADIXCHAR), codeset);
+    std::setlocale(LC_ALL, previous.c_str());
     if (!group || !decimal || decimal->empty()) {
         return std::nullopt;
     }

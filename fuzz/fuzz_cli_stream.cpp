@@ -7,8 +7,8 @@
 //
 // Inputs are short (libFuzzer's -max_len), but nesting only breaks a reader at depths of tens of thousands:
 // an input "#repeat N\nUNIT\nREST" stands for UNIT written N times, then REST, so a one-byte unit
-// reaches any depth. The repeats stop at 100,000 bytes: beyond that an input only costs time (a stream of
-// a hundred thousand tiny inputs is answered correctly, but slowly under the sanitizers).
+// reaches any depth. Only a unit that opens an array or object and closes none is repeated, and only up
+// to 100,000 bytes: what it builds is one deep value, not thousands of inputs that cost only time.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +63,9 @@ std::string Expanded(const std::string& text) {
         count = count * 10 + (text[i] - '0');
     }
     const std::string unit = text.substr(countEnd + 1, unitEnd - countEnd - 1);
+    if (unit.find_first_of("[{") == std::string::npos || unit.find_first_of("]}") != std::string::npos) {
+        return text;
+    }
     std::string out;
     for (long i = 0; i < count && !unit.empty() && out.size() + unit.size() <= kLongestExpansion; ++i) {
         out += unit;
