@@ -9,6 +9,7 @@
 
 #include "cli/json_input.h"
 #include "cli/json_reader.h"
+#include "cli/output_check.h"
 #include "cli/subcommand.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
@@ -276,7 +277,10 @@ int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
     for (const PlanetRecord& planet : planets) {
         out["Planets"].push_back(PlanetJson(planet, names));
     }
-    std::cout << out.dump() << "\n" << std::flush;
+    if (std::string problem = WriteAndFlush(std::cout, out.dump() + "\n"); !problem.empty()) {
+        std::cerr << "skyvellum-calc planets: " << problem << "\n";
+        return kExitFileError;
+    }
     return kExitOk;
 }
 

@@ -17,6 +17,12 @@ std::string OutputFailure(int error) {
            std::string(error != 0 ? std::strerror(error) : "the system did not take the data");
 }
 
+std::string WriteAndFlush(std::ostream& out, const std::string& text) {
+    errno = 0;
+    out << text << std::flush;
+    return out ? std::string() : OutputFailure(errno);
+}
+
 std::string StandardInputProblem() {
     struct stat info {};
     if (::fstat(STDIN_FILENO, &info) != 0) {

@@ -2,6 +2,7 @@
 // closed descriptor) and input that cannot be read (closed, or a directory).
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace sky::cli {
@@ -9,6 +10,10 @@ namespace sky::cli {
 // "standard output could not be written: No space left on device"; `error` is the errno of the failed
 // write, 0 when the system gave none.
 std::string OutputFailure(int error);
+
+// Writes `text` to `out` and flushes it: empty when the system took it all, the message otherwise, with
+// the reason of the failed write itself (later calls would no longer know it).
+std::string WriteAndFlush(std::ostream& out, const std::string& text);
 
 // Empty when standard input can be read; otherwise what is wrong with it ("standard input is closed",
 // "standard input is a directory, not a file").

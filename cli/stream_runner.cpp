@@ -1,8 +1,6 @@
 // See stream_runner.h.
 #include "cli/stream_runner.h"
 
-#include <cerrno>
-#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -38,10 +36,8 @@ int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::
             status = kExitInputError;
             continue;
         }
-        errno = 0;
-        out << line << std::flush;
-        if (!out) {
-            errors << who << ": " << OutputFailure(errno) << "\n";
+        if (std::string problem = WriteAndFlush(out, line); !problem.empty()) {
+            errors << who << ": " << problem << "\n";
             return kExitFileError;
         }
     }

@@ -163,7 +163,16 @@ TEST_P(StandardStreamFaultTest, IsToldNamingTheStreamWithStatusOne) {
     if (const size_t at = redirections.find("FOLDER"); at != std::string::npos) {
         redirections.replace(at, 6, ShellQuoted(dir / "folder"));
     }
-    const Redirected run = RunRedirected(c.Subcommand, redirections);
+    // A database of one planet and its names file, for the planets subcommand.
+    std::string database = {1, 0, 0, 0, 1, 0};
+    database.resize(2 + 85, '\0');
+    std::ofstream(dir.Path() / "PDATA1.DAT", std::ios::binary) << database;
+    std::ofstream(dir.Path() / "PLANET.NM", std::ios::binary) << std::string(500 * 20, 'n');
+    std::string subcommand = c.Subcommand;
+    if (const size_t at = subcommand.find("FILES"); at != std::string::npos) {
+        subcommand.replace(at, 5, ShellQuoted(dir / "PDATA1.DAT") + " --names " + ShellQuoted(dir / "PLANET.NM"));
+    }
+    const Redirected run = RunRedirected(subcommand, redirections);
     EXPECT_EQ(run.ExitStatus, 1) << "output or input that fails is a file error, never success: " << run.Stderr;
     EXPECT_NE(run.Stderr.find(c.Message), std::string::npos) << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << "told once: " << run.Stderr;
@@ -174,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StreamFault{"EconomicsOntoAFullDisk", "economics", "{}\n", "<INPUT >/dev/full",
                     "economics: standard output could not be written: No space left on device"},
+        StreamFault{"PlanetsOntoAFullDisk", "planets FILES", "", ">/dev/full",
+                    "planets: standard output could not be written: No space left on device"},
         StreamFault{"HelpOntoAFullDisk", "--help", "", ">/dev/full",
                     "standard output could not be written: No space left on device"},
         StreamFault{"ClosedStandardOutput", "minehit", "{}\n", "<INPUT >&-",
