@@ -320,14 +320,14 @@ private slots:
         }
         SharedState state;
         WindowRegistry windows(state);
-        windows.Register(ToolWindow::DefaultDir, [&] { return new DefaultDir(state, windows); });
+        windows.Register(&SharedState::DefaultDirOpen, [&] { return new DefaultDir(state, windows); });
         Main main(state, windows, start);
         QCOMPARE(QByteArray::fromStdString(state.PlanetsDir), planets);
-        auto* window = qobject_cast<DefaultDir*>(windows.Open(ToolWindow::DefaultDir));
+        auto* window = qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen));
         QVERIFY(window != nullptr);
         QVERIFY2(!window->findChild<QLabel*>("lblPlanetsDir")->text().isEmpty(), "the directory is shown");
         QTest::mouseClick(window->findChild<QPushButton*>("cmdSetDir"), Qt::LeftButton);
-        QVERIFY2(windows.Loaded(ToolWindow::DefaultDir) == nullptr, "Set Directories stored and closed");
+        QVERIFY2(windows.Loaded(&SharedState::DefaultDirOpen) == nullptr, "Set Directories stored and closed");
         QCOMPARE(QByteArray::fromStdString(state.PlanetsDir), planets);
         QCOMPARE(QByteArray::fromStdString(state.GameDir), game);
         std::ifstream in(start + "/PATHS.LST", std::ios::binary);
