@@ -1,6 +1,10 @@
 // Reading the planetary database files; see planet_database.h.
 #include "economics/core/planet_database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -9,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include "shell/core/file_kind.h"
 
 namespace sky {
 
@@ -91,13 +97,30 @@ struct FileBytes {
 };
 
 // A file opened for reading, unbuffered: the bytes go straight into the reader's storage, not through
-// the stream's own. Closed when it goes out of scope.
+// the stream's own. Opened without waiting, so that a pipe or device in the file's place cannot hold up
+// the reader, and taken only when it is a regular file (or a directory, which Unreachable tells).
+// Closed when it goes out of scope.
 class InputFile {
 public:
-    explicit InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), openError_(errno) {
-        if (file_ != nullptr) {
-            std::setvbuf(file_, nullptr, _IONBF, 0);
+    explicit InputFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            openError_ = std::strerror(errno);
+            return;
         }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            openError_ = std::strerror(errno);
+        } else if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+            openError_ = NotARegularFile(info.st_mode);
+        } else if ((file_ = ::fdopen(fd, "rb")) == nullptr) {
+            openError_ = std::strerror(errno);
+        }
+        if (file_ == nullptr) {
+            ::close(fd);
+            return;
+        }
+        std::setvbuf(file_, nullptr, _IONBF, 0);
     }
     ~InputFile() {
         if (file_ != nullptr) {
@@ -109,7 +132,7 @@ public:
 
     bool IsOpen() const { return file_ != nullptr; }
     // Why the opening failed, for the player's message ("Permission denied").
-    std::string OpenError() const { return std::strerror(openError_); }
+    const std::string& OpenError() const { return openError_; }
 
     // Reads up to `wanted` bytes into `into`: the count read, fewer only at the end of the file; nothing
     // when the file could not be read.
@@ -130,8 +153,8 @@ public:
     }
 
 private:
-    std::FILE* file_;
-    int openError_;
+    std::FILE* file_ = nullptr;
+    std::string openError_;
 };
 
 Status CannotOpen(const std::string& what, const std::string& reason) {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/core/file_kind.h"
+
 namespace sky {
 
 namespace fs = std::filesystem;
@@ -109,16 +111,6 @@ bool StoredUnderExactName(const std::string& startDir) {
 
 std::string CannotRead(const std::string& path, const std::string& reason) {
     return "The settings file " + path + " cannot be read: " + reason + ".";
-}
-
-std::string NotARegularFile(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "it is a directory";
-    }
-    if (S_ISFIFO(mode)) {
-        return "it is a pipe (FIFO), not a file";
-    }
-    return "it is a device or socket, not a file";
 }
 
 // Reads the whole of an opened settings file into `text`, in as few reads as its size needs.

@@ -2,6 +2,7 @@
 #include "economics/core/planet_database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ostream>
 
@@ -279,7 +280,21 @@ INSTANTIATE_TEST_SUITE_P(
                                         fs::create_directory(d.Path() / "PLANET.NM");
                                         return d / "PDATA1.DAT";
                                     },
-                                    "PLANET.NM cannot be read: it is a directory"}),
+                                    "PLANET.NM cannot be read: it is a directory"},
+                    // A pipe with no writer would hold a blocking opening up for ever.
+                    FileFailureCase{"DatabaseIsAPipe",
+                                    [](const ScratchDirectory& d) {
+                                        ::mkfifo((d / "PDATA.FIFO").c_str(), 0600);
+                                        return d / "PDATA.FIFO";
+                                    },
+                                    "PDATA.FIFO cannot be opened for reading: it is a pipe (FIFO), not a file"},
+                    FileFailureCase{"NamesFileIsAPipe",
+                                    [](const ScratchDirectory& d) {
+                                        fs::remove(d.Path() / "PLANET.NM");
+                                        ::mkfifo((d.Path() / "PLANET.NM").c_str(), 0600);
+                                        return d / "PDATA1.DAT";
+                                    },
+                                    "it is a pipe (FIFO), not a file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PlanetDatabaseFileTest, FailsWithoutAPlanetsDirectory) {
