@@ -34,14 +34,6 @@ constexpr int64_t kMostPersons = 25000000;
 // The mineral amounts have no control; any amount a planet record can hold that is not negative is taken.
 constexpr int64_t kMostKilotons = 2147483647;
 
-OrderedJson TextsJson(const ControlTexts& texts) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& [control, text] : texts) {
-        out[control] = text;
-    }
-    return out;
-}
-
 // The files hold names in the game's 8-bit character set; JSON wants UTF-8. Each byte is taken as the
 // character of the same number (Latin-1), so every name comes out whole and can be mapped back byte for byte.
 std::string Latin1ToUtf8(const std::string& bytes) {
@@ -58,80 +50,80 @@ std::string Latin1ToUtf8(const std::string& bytes) {
     return out;
 }
 
-OrderedJson EconomicStateJson(const EconomicState& s) {
-    // Singles are written as the double of the stored single, which reads back as the same single.
-    const auto single = [](float value) { return static_cast<double>(value); };
-    OrderedJson out;
-    out["PlanetName"] = s.PlanetName;
-    out["ClimateLimitsPopulation"] = s.ClimateLimitsPopulation;
-    out["ClimateDeathRate"] = s.ClimateDeathRate;
-    out["ColonistsEatSupplies"] = s.ColonistsEatSupplies;
-    out["Temperature"] = s.Temperature;
-    out["ClimateName"] = s.ClimateName;
-    out["Mines"] = s.Mines;
-    out["MaxMines"] = s.MaxMines;
-    out["Factories"] = s.Factories;
-    out["MaxFactories"] = s.MaxFactories;
-    out["Supplies"] = s.Supplies;
-    out["BovinoidSupplies"] = s.BovinoidSupplies;
-    out["NeutroniumDensity"] = s.NeutroniumDensity;
-    out["DuraniumDensity"] = s.DuraniumDensity;
-    out["TritaniumDensity"] = s.TritaniumDensity;
-    out["MolybdenumDensity"] = s.MolybdenumDensity;
-    out["RaceMiningRate"] = single(s.RaceMiningRate);
-    out["NativeMiningRate"] = single(s.NativeMiningRate);
-    out["ColonistRace"] = s.ColonistRace;
-    out["ColonistPopulation"] = s.ColonistPopulation;
-    out["ColonistClans"] = s.ColonistClans;
-    out["ColonistPercentOfMax"] = s.ColonistPercentOfMax;
-    out["MaxColonists"] = s.MaxColonists;
-    out["RaceTaxModifier"] = s.RaceTaxModifier;
-    out["ColonistTax"] = s.ColonistTax;
-    out["ColonistIncome"] = s.ColonistIncome;
-    out["ColonistHappiness"] = s.ColonistHappiness;
-    out["ColonistAttitude"] = s.ColonistAttitude;
-    out["NativeRace"] = s.NativeRace;
-    out["NativeGovernment"] = s.NativeGovernment;
-    out["NativePopulation"] = s.NativePopulation;
-    out["NativeClans"] = s.NativeClans;
-    out["NativePercentOfMax"] = s.NativePercentOfMax;
-    out["MaxNatives"] = s.MaxNatives;
-    out["NativeTax"] = s.NativeTax;
-    out["GovernmentTaxFactor"] = s.GovernmentTaxFactor;
-    out["NativeIncome"] = s.NativeIncome;
-    out["NativeHappiness"] = s.NativeHappiness;
-    out["NativeAttitude"] = s.NativeAttitude;
-    out["HissMissionEnabled"] = s.HissMissionEnabled;
-    out["HissEffect"] = s.HissEffect;
-    out["ShipsHissing"] = s.ShipsHissing;
-    out["TotalIncome"] = s.TotalIncome;
-    out["NewSupplies"] = s.NewSupplies;
-    out["NewColonistHappiness"] = s.NewColonistHappiness;
-    out["ColonistHappinessChange"] = s.ColonistHappinessChange;
-    out["ColonistNewAttitude"] = s.ColonistNewAttitude;
-    out["NewNativeHappiness"] = s.NewNativeHappiness;
-    out["NativeHappinessChange"] = s.NativeHappinessChange;
-    out["NativeNewAttitude"] = s.NativeNewAttitude;
-    out["ColonistGrowth"] = single(s.ColonistGrowth);
-    out["ColonistGrowthClans"] = s.ColonistGrowthClans;
-    out["NativeGrowth"] = single(s.NativeGrowth);
-    out["NativeGrowthClans"] = s.NativeGrowthClans;
-    out["NeutroniumMined"] = s.NeutroniumMined;
-    out["DuraniumMined"] = s.DuraniumMined;
-    out["TritaniumMined"] = s.TritaniumMined;
-    out["MolybdenumMined"] = s.MolybdenumMined;
-    out["NeutroniumInGround"] = s.NeutroniumInGround;
-    out["NeutroniumOnSurface"] = s.NeutroniumOnSurface;
-    out["DuraniumInGround"] = s.DuraniumInGround;
-    out["DuraniumOnSurface"] = s.DuraniumOnSurface;
-    out["TritaniumInGround"] = s.TritaniumInGround;
-    out["TritaniumOnSurface"] = s.TritaniumOnSurface;
-    out["MolybdenumInGround"] = s.MolybdenumInGround;
-    out["MolybdenumOnSurface"] = s.MolybdenumOnSurface;
-    return out;
+void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
+    out.StartObject();
+    out.Field("PlanetName", s.PlanetName);
+    out.Field("ClimateLimitsPopulation", s.ClimateLimitsPopulation);
+    out.Field("ClimateDeathRate", s.ClimateDeathRate);
+    out.Field("ColonistsEatSupplies", s.ColonistsEatSupplies);
+    out.Field("Temperature", s.Temperature);
+    out.Field("ClimateName", s.ClimateName);
+    out.Field("Mines", s.Mines);
+    out.Field("MaxMines", s.MaxMines);
+    out.Field("Factories", s.Factories);
+    out.Field("MaxFactories", s.MaxFactories);
+    out.Field("Supplies", s.Supplies);
+    out.Field("BovinoidSupplies", s.BovinoidSupplies);
+    out.Field("NeutroniumDensity", s.NeutroniumDensity);
+    out.Field("DuraniumDensity", s.DuraniumDensity);
+    out.Field("TritaniumDensity", s.TritaniumDensity);
+    out.Field("MolybdenumDensity", s.MolybdenumDensity);
+    out.Field("RaceMiningRate", s.RaceMiningRate);
+    out.Field("NativeMiningRate", s.NativeMiningRate);
+    out.Field("ColonistRace", s.ColonistRace);
+    out.Field("ColonistPopulation", s.ColonistPopulation);
+    out.Field("ColonistClans", s.ColonistClans);
+    out.Field("ColonistPercentOfMax", s.ColonistPercentOfMax);
+    out.Field("MaxColonists", s.MaxColonists);
+    out.Field("RaceTaxModifier", s.RaceTaxModifier);
+    out.Field("ColonistTax", s.ColonistTax);
+    out.Field("ColonistIncome", s.ColonistIncome);
+    out.Field("ColonistHappiness", s.ColonistHappiness);
+    out.Field("ColonistAttitude", s.ColonistAttitude);
+    out.Field("NativeRace", s.NativeRace);
+    out.Field("NativeGovernment", s.NativeGovernment);
+    out.Field("NativePopulation", s.NativePopulation);
+    out.Field("NativeClans", s.NativeClans);
+    out.Field("NativePercentOfMax", s.NativePercentOfMax);
+    out.Field("MaxNatives", s.MaxNatives);
+    out.Field("NativeTax", s.NativeTax);
+    out.Field("GovernmentTaxFactor", s.GovernmentTaxFactor);
+    out.Field("NativeIncome", s.NativeIncome);
+    out.Field("NativeHappiness", s.NativeHappiness);
+    out.Field("NativeAttitude", s.NativeAttitude);
+    out.Field("HissMissionEnabled", s.HissMissionEnabled);
+    out.Field("HissEffect", s.HissEffect);
+    out.Field("ShipsHissing", s.ShipsHissing);
+    out.Field("TotalIncome", s.TotalIncome);
+    out.Field("NewSupplies", s.NewSupplies);
+    out.Field("NewColonistHappiness", s.NewColonistHappiness);
+    out.Field("ColonistHappinessChange", s.ColonistHappinessChange);
+    out.Field("ColonistNewAttitude", s.ColonistNewAttitude);
+    out.Field("NewNativeHappiness", s.NewNativeHappiness);
+    out.Field("NativeHappinessChange", s.NativeHappinessChange);
+    out.Field("NativeNewAttitude", s.NativeNewAttitude);
+    out.Field("ColonistGrowth", s.ColonistGrowth);
+    out.Field("ColonistGrowthClans", s.ColonistGrowthClans);
+    out.Field("NativeGrowth", s.NativeGrowth);
+    out.Field("NativeGrowthClans", s.NativeGrowthClans);
+    out.Field("NeutroniumMined", s.NeutroniumMined);
+    out.Field("DuraniumMined", s.DuraniumMined);
+    out.Field("TritaniumMined", s.TritaniumMined);
+    out.Field("MolybdenumMined", s.MolybdenumMined);
+    out.Field("NeutroniumInGround", s.NeutroniumInGround);
+    out.Field("NeutroniumOnSurface", s.NeutroniumOnSurface);
+    out.Field("DuraniumInGround", s.DuraniumInGround);
+    out.Field("DuraniumOnSurface", s.DuraniumOnSurface);
+    out.Field("TritaniumInGround", s.TritaniumInGround);
+    out.Field("TritaniumOnSurface", s.TritaniumOnSurface);
+    out.Field("MolybdenumInGround", s.MolybdenumInGround);
+    out.Field("MolybdenumOnSurface", s.MolybdenumOnSurface);
+    out.EndObject();
 }
 
-OrderedJson Economics(const Json& input, const NumberFormat& format) {
+// `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
+// in the window, instead of making the whole list anew for every object.
+void Economics(const Json& input, const NumberFormat& format, ControlTexts& texts, JsonWriter& out) {
     EconomicState s;
     FillNameTables(s);
     InitializeValues(s, 0);
@@ -187,22 +179,27 @@ OrderedJson Economics(const Json& input, const NumberFormat& format) {
     in.RejectUnknownKeys();
 
     const EconomicColours colours = CalculateEconomics(s);
-    const ControlTexts texts = DisplayValues(s, format);
+    DisplayValues(s, format, texts);
 
-    OrderedJson out;
-    out["state"] = EconomicStateJson(s);
-    out["colours"]["lblClimate"] = colours.lblClimate.Hex();
-    out["colours"]["lblColonistAttitude"] = colours.lblColonistAttitude.Hex();
-    out["colours"]["lblNativeAttitude"] = colours.lblNativeAttitude.Hex();
-    out["colours"]["lblColonistNewAttitude"] = colours.lblColonistNewAttitude.Hex();
-    out["colours"]["lblNativeNewAttitude"] = colours.lblNativeNewAttitude.Hex();
-    out["colours"]["lblColonistGrowth"] = colours.lblColonistGrowth.Hex();
-    out["colours"]["lblColonistGrowthClans"] = colours.lblColonistGrowthClans.Hex();
-    out["texts"] = TextsJson(texts);
-    return out;
+    out.StartObject();
+    out.Key("state");
+    WriteEconomicState(s, out);
+    out.Key("colours");
+    out.StartObject();
+    out.Field("lblClimate", colours.lblClimate.Hex());
+    out.Field("lblColonistAttitude", colours.lblColonistAttitude.Hex());
+    out.Field("lblNativeAttitude", colours.lblNativeAttitude.Hex());
+    out.Field("lblColonistNewAttitude", colours.lblColonistNewAttitude.Hex());
+    out.Field("lblNativeNewAttitude", colours.lblNativeNewAttitude.Hex());
+    out.Field("lblColonistGrowth", colours.lblColonistGrowth.Hex());
+    out.Field("lblColonistGrowthClans", colours.lblColonistGrowthClans.Hex());
+    out.EndObject();
+    out.Key("texts");
+    WriteTexts(texts, out);
+    out.EndObject();
 }
 
-OrderedJson Population(const Json& input, const NumberFormat& format) {
+void Population(const Json& input, const NumberFormat& format, JsonWriter& out) {
     PopOptimizerState state;
     InitializeOptimizer(state, 0);
     int16_t climateLimitsPopulation = 1; // the optimizer opens with the box ticked
@@ -214,13 +211,16 @@ OrderedJson Population(const Json& input, const NumberFormat& format) {
     in.RejectUnknownKeys();
 
     CalculateClans(state, state.Temperature, climateLimitsPopulation);
-    OrderedJson out;
-    out["MaxColonistClans"] = state.MaxColonistClans;
-    out["texts"]["MaxClans"] = MaxClansText(state, format);
-    return out;
+    out.StartObject();
+    out.Field("MaxColonistClans", state.MaxColonistClans);
+    out.Key("texts");
+    out.StartObject();
+    out.Field("MaxClans", MaxClansText(state, format));
+    out.EndObject();
+    out.EndObject();
 }
 
-OrderedJson Fighters(const Json& input, const NumberFormat&) {
+void Fighters(const Json& input, const NumberFormat&, JsonWriter& out) {
     int16_t cargo = 400; // the tool opens at 400 KT
     JsonInput in(input);
     in.Integer("Cargo", 0, 999, cargo);
@@ -228,13 +228,14 @@ OrderedJson Fighters(const Json& input, const NumberFormat&) {
 
     FreeFighterState state;
     const int16_t fighters = CalculateFighters(state, cargo);
-    OrderedJson out;
-    out["FighterCount"] = fighters;
-    out["TritaniumCost"] = state.TritaniumCost;
-    out["MolybdenumCost"] = state.MolybdenumCost;
-    out["SuppliesCost"] = state.SuppliesCost;
-    out["texts"] = TextsJson(FighterTexts(state));
-    return out;
+    out.StartObject();
+    out.Field("FighterCount", fighters);
+    out.Field("TritaniumCost", state.TritaniumCost);
+    out.Field("MolybdenumCost", state.MolybdenumCost);
+    out.Field("SuppliesCost", state.SuppliesCost);
+    out.Key("texts");
+    WriteTexts(FighterTexts(state), out);
+    out.EndObject();
 }
 
 OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
@@ -306,7 +307,8 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         Economics},
+         [texts = std::make_shared<ControlTexts>()](const Json& input, const NumberFormat& format,
+                                                    JsonWriter& out) { Economics(input, format, *texts, out); }},
         {"population",
          "Population optimizer: the most colonist clans a planet's climate supports for a race.", Population},
         {"fighters",

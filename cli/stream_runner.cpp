@@ -10,6 +10,7 @@ int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::
               std::ostream& errors) {
     int status = kExitOk;
     long objectNumber = 0;
+    JsonWriter answer;
     while (true) {
         in >> std::ws;
         if (in.peek() == std::char_traits<char>::eof()) {
@@ -30,7 +31,9 @@ int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::
             return kExitInputError;
         }
         try {
-            out << command.Handler(input, format).dump() << "\n" << std::flush;
+            answer.Clear();
+            command.Handler(input, format, answer);
+            out << answer.Text() << "\n" << std::flush;
         } catch (const InputError& error) {
             errors << "skyvellum-calc " << command.Name << ": input " << objectNumber << ": " << error.what()
                    << "\n";
