@@ -1,6 +1,10 @@
 // The economic model's worked examples: the default simulated world and the edge cases of each step.
 #include "economics/core/economic_model.h"
 
+#include "economics/core/economic_choices.h"
+#include "economics/core/natives.h"
+#include "shell/core/races.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,8 +19,6 @@ EconomicState DefaultState() {
     EconomicState state;
     FillNameTables(state);
     InitializeValues(state, 0);
-    // The window's government list keeps the factor at twice the government.
-    state.GovernmentTaxFactor = static_cast<int16_t>(2 * state.NativeGovernment);
     return state;
 }
 
@@ -158,20 +160,20 @@ const ModelCase kModelCases[] = {
      [](EconomicState& s) {
          s.Temperature = 100;
          s.ClimateDeathRate = 5;
-         s.ColonistRace = 9;
+         s.ColonistRace = kRobots;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 6000); }},
     {"RebelsColdFloor",
      [](EconomicState& s) {
          s.Temperature = 5;
-         s.ColonistRace = 10;
+         s.ColonistRace = kRebels;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 9000000); }},
     {"CrystalPeopleAnyDeathRate",
      [](EconomicState& s) {
          s.Temperature = 20;
          s.ClimateDeathRate = 77;
-         s.ColonistRace = 7;
+         s.ColonistRace = kCrystalPeople;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 2000000); }},
     {"NoClimateLimit",
@@ -210,7 +212,7 @@ const ModelCase kModelCases[] = {
      }},
     {"EatenSuppliesCountAfterCrystalRule",
      [](EconomicState& s) {
-         s.ColonistRace = 7;
+         s.ColonistRace = kCrystalPeople;
          s.Temperature = 30;
          s.ColonistsEatSupplies = 1;
          s.Supplies = 81;
@@ -218,7 +220,7 @@ const ModelCase kModelCases[] = {
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 3002000); }},
     {"SolarFederationSingleMiningRate",
      [](EconomicState& s) {
-         s.ColonistRace = 1;
+         s.ColonistRace = kSolarFederation;
          s.NeutroniumDensity = 15;
          s.Mines = 300;
          s.NeutroniumInGround = 10000;
@@ -230,8 +232,8 @@ const ModelCase kModelCases[] = {
      }},
     {"LizardsAndReptilliansMineFourfold",
      [](EconomicState& s) {
-         s.ColonistRace = 2;
-         s.NativeRace = 3;
+         s.ColonistRace = kLizards;
+         s.NativeRace = kReptillian;
          s.DuraniumDensity = 25;
          s.Mines = 101;
          s.DuraniumInGround = 5000;
@@ -285,9 +287,8 @@ const ModelCase kModelCases[] = {
      }},
     {"NativesPayOnTheirPresentHappiness",
      [](EconomicState& s) {
-         s.NativeRace = 1;
-         s.NativeGovernment = 5;
-         s.GovernmentTaxFactor = 10;
+         s.NativeRace = kHumanoid;
+         ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 1000000;
          s.NativeTax = 2;
          s.NativeHappiness = 39;
@@ -301,9 +302,8 @@ const ModelCase kModelCases[] = {
      }},
     {"InsectoidsPayDouble",
      [](EconomicState& s) {
-         s.NativeRace = 6;
-         s.NativeGovernment = 5;
-         s.GovernmentTaxFactor = 10;
+         s.NativeRace = kInsectoid;
+         ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 2000000;
          s.NativeTax = 10;
      },
@@ -314,9 +314,8 @@ const ModelCase kModelCases[] = {
     {"NativesPayAtMostOneMCPerColonistClan",
      [](EconomicState& s) {
          s.ColonistPopulation = 10000;
-         s.NativeRace = 1;
-         s.NativeGovernment = 9;
-         s.GovernmentTaxFactor = 18;
+         s.NativeRace = kHumanoid;
+         ChooseNativeGovernment(s, kUnity);
          s.NativePopulation = 20000000;
          s.NativeTax = 20;
      },
@@ -325,9 +324,8 @@ const ModelCase kModelCases[] = {
      }},
     {"AviansGainTenAfterRounding",
      [](EconomicState& s) {
-         s.NativeRace = 4;
-         s.NativeGovernment = 1;
-         s.GovernmentTaxFactor = 2;
+         s.NativeRace = kAvian;
+         ChooseNativeGovernment(s, kAnarchy);
          s.NativeHappiness = 50;
      },
      [](const EconomicState& s, const EconomicColours&) {
@@ -337,9 +335,8 @@ const ModelCase kModelCases[] = {
      }},
     {"BovinoidsAddSupplies",
      [](EconomicState& s) {
-         s.NativeRace = 2;
-         s.NativeGovernment = 1;
-         s.GovernmentTaxFactor = 2;
+         s.NativeRace = kBovinoid;
+         ChooseNativeGovernment(s, kAnarchy);
          s.NativePopulation = 1250000;
          s.Supplies = 100;
          s.Factories = 20;
@@ -350,7 +347,7 @@ const ModelCase kModelCases[] = {
      }},
     {"BovinoidSuppliesAtMostOnePerColonistClan",
      [](EconomicState& s) {
-         s.NativeRace = 2;
+         s.NativeRace = kBovinoid;
          s.NativePopulation = 1250000;
          s.ColonistPopulation = 5000;
      },
@@ -432,7 +429,7 @@ const ModelCase kModelCases[] = {
     {"NativesGrowEvenWhenCold",
      [](EconomicState& s) {
          s.Temperature = 10;
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          s.NativePopulation = 1000000;
      },
      [](const EconomicState& s, const EconomicColours&) {
@@ -442,7 +439,7 @@ const ModelCase kModelCases[] = {
      }},
     {"NativeGrowthStopsAtTheirCapacity",
      [](EconomicState& s) {
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          s.NativePopulation = 15000000;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.NativeGrowth, 0.0f); }},
@@ -473,9 +470,8 @@ TEST(EconomicModelTest, IncomesBeyondSixteenBitsAreCarriedExactly) {
     s.ColonistPopulation = 25000000;
     s.ColonistTax = 81;
     s.RaceTaxModifier = 50;
-    s.NativeRace = 6;
-    s.NativeGovernment = 9;
-    s.GovernmentTaxFactor = 18;
+    s.NativeRace = kInsectoid;
+    ChooseNativeGovernment(s, kUnity);
     s.NativePopulation = 25000000;
     s.NativeTax = 40;
     CalculateEconomics(s);
