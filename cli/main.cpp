@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/locale_format.h"
+#include "cli/message_text.h"
 #include "cli/stream_runner.h"
 #include "cli/subcommand.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         streamApps.push_back(app.add_subcommand(command.Name, command.Description));
     }
     FileSubcommand planets = AddPlanetsSubcommand(app);
+    FileSubcommand project = AddProjectSubcommand(app);
 
     try {
         app.parse(argc, argv);
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         std::cout << app.version() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "skyvellum-calc: " << error.what() << "\nRun skyvellum-calc --help for the subcommands.\n";
+        std::cerr << "skyvellum-calc: " << MessageText(error.what()) << "\nRun skyvellum-calc --help for the subcommands.\n";
         return kExitInputError;
     }
 
@@ -51,13 +53,15 @@ int main(int argc, char** argv) {
     if (!localeName.empty()) {
         auto chosen = NumberFormatForLocale(localeName);
         if (!chosen) {
-            std::cerr << "skyvellum-calc: unknown locale " << localeName << "\n";
+            std::cerr << "skyvellum-calc: unknown locale " << MessageText(localeName) << "\n";
             return kExitInputError;
         }
         format = *chosen;
     }
-    if (planets.Command != nullptr && planets.Command->parsed()) {
-        return planets.Run(format);
+    for (const FileSubcommand* files : {&planets, &project}) {
+        if (files->Command != nullptr && files->Command->parsed()) {
+            return files->Run(format);
+        }
     }
     for (size_t i = 0; i < streams.size(); ++i) {
         if (streamApps[i]->parsed()) {

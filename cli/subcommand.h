@@ -48,6 +48,7 @@ struct FileSubcommand {
 };
 
 FileSubcommand AddPlanetsSubcommand(CLI::App& app);
+FileSubcommand AddProjectSubcommand(CLI::App& app);
 
 // Exit statuses scripts rely on.
 inline constexpr int kExitOk = 0;
