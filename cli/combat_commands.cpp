@@ -145,8 +145,8 @@ std::vector<StreamSubcommand> CombatSubcommands() {
         {"defence",
          "Planetary defence simulation: ground combat between attacking and defending clans, and the "
          "planet's effective mass, beams and fighters.",
-         Defence},
-        {"minehit", "Chance of at least one mine hit on a trip through a minefield.", MineHit},
+         Defence, nullptr},
+        {"minehit", "Chance of at least one mine hit on a trip through a minefield.", MineHit, nullptr},
     };
 }
 

@@ -4,16 +4,20 @@
 // are the fields of the tools' records, checked against the ranges their windows' controls allow.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/json_input.h"
 #include "cli/subcommand.h"
+#include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/free_fighters.h"
 #include "economics/core/planet_database.h"
+#include "economics/core/natives.h"
 #include "economics/core/population_optimizer.h"
+#include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
 
 namespace sky {
@@ -48,6 +52,28 @@ std::string Latin1ToUtf8(const std::string& bytes) {
         }
     }
     return out;
+}
+
+// A field that is left as it is when the object does not give it; -1 lies outside every such field's range.
+template <typename Int> struct Given {
+    Int Value = -1;
+    bool Present() const { return Value != -1; }
+    Int Or(Int otherwise) const { return Present() ? Value : otherwise; }
+};
+
+// The choices in the window's order: the colonist race brings its tax modifier, which the object may then
+// set on its own as the modifier bar does; the native race settles the government (none for "No Natives",
+// "Anarchy" for natives without one), which the object may then choose as the government list does while
+// there are natives to govern.
+void ApplyChoices(EconomicState& s, Given<int16_t> modifier, Given<int16_t> government) {
+    ChooseColonistRace(s, s.ColonistRace);
+    if (modifier.Present()) {
+        s.RaceTaxModifier = modifier.Value;
+    }
+    ChooseNativeRace(s, s.NativeRace);
+    if (government.Present() && s.NativeRace != kNoNatives) {
+        ChooseNativeGovernment(s, government.Value);
+    }
 }
 
 void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
@@ -121,9 +147,9 @@ void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
     out.EndObject();
 }
 
-// `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
-// in the window, instead of making the whole list anew for every object.
-void Economics(const Json& input, const NumberFormat& format, ControlTexts& texts, JsonWriter& out) {
+// The state an input object describes: the simulator's opening values, with each field the object gives.
+// Unless `rawModel` is set, the choices are then made as the window's lists make them (ApplyChoices).
+EconomicState ReadEconomicState(const Json& input, bool rawModel) {
     EconomicState s;
     FillNameTables(s);
     InitializeValues(s, 0);
@@ -154,14 +180,13 @@ void Economics(const Json& input, const NumberFormat& format, ControlTexts& text
     in.Integer("MolybdenumDensity", 0, 100, s.MolybdenumDensity);
     in.Integer("ColonistRace", 0, kRaceCount - 1, s.ColonistRace);
     in.Integer("ColonistPopulation", 0, kMostPersons, s.ColonistPopulation);
-    in.Integer("RaceTaxModifier", 0, 50, s.RaceTaxModifier);
+    Given<int16_t> modifier;
+    in.Integer("RaceTaxModifier", 0, 50, modifier.Value);
     in.Integer("ColonistTax", 0, 100, s.ColonistTax);
     in.Integer("ColonistHappiness", -200, 100, s.ColonistHappiness);
     in.Integer("NativeRace", 0, kNativeRaceCount - 1, s.NativeRace);
-    in.Integer("NativeGovernment", 0, kNativeGovernmentCount - 1, s.NativeGovernment);
-    // As the window's government list keeps it, unless the script asks for another factor.
-    s.GovernmentTaxFactor = static_cast<int16_t>(2 * s.NativeGovernment);
-    in.Integer("GovernmentTaxFactor", 0, 18, s.GovernmentTaxFactor);
+    Given<int16_t> government;
+    in.Integer("NativeGovernment", 0, kNativeGovernmentCount - 1, government.Value);
     in.Integer("NativePopulation", 0, kMostPersons, s.NativePopulation);
     in.Integer("NativeTax", 0, 100, s.NativeTax);
     in.Integer("NativeHappiness", -200, 100, s.NativeHappiness);
@@ -178,6 +203,21 @@ void Economics(const Json& input, const NumberFormat& format, ControlTexts& text
     in.Integer("MolybdenumOnSurface", 0, kMostKilotons, s.MolybdenumOnSurface);
     in.RejectUnknownKeys();
 
+    if (rawModel) {
+        // Every field as given, and the opening value for every other.
+        s.RaceTaxModifier = modifier.Or(s.RaceTaxModifier);
+        s.NativeGovernment = government.Or(s.NativeGovernment);
+    } else {
+        ApplyChoices(s, modifier, government);
+    }
+    return s;
+}
+
+// `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
+// in the window, instead of making the whole list anew for every object.
+void Economics(const Json& input, bool rawModel, const NumberFormat& format, ControlTexts& texts,
+               JsonWriter& out) {
+    EconomicState s = ReadEconomicState(input, rawModel);
     const EconomicColours colours = CalculateEconomics(s);
     DisplayValues(s, format, texts);
 
@@ -197,6 +237,36 @@ void Economics(const Json& input, const NumberFormat& format, ControlTexts& text
     out.Key("texts");
     WriteTexts(texts, out);
     out.EndObject();
+}
+
+// The advice for the state an object describes, under the names the projection's columns use.
+void Advise(const Json& input, bool rawModel, int32_t turns, JsonWriter& out) {
+    const EconomicState s = ReadEconomicState(input, rawModel);
+    const TaxAdvice advice = turns > 1 ? AdviseTaxOverTurns(s, turns) : AdviseTax(s);
+    const auto rate = [&out](const char* key, const std::optional<int16_t>& value) {
+        out.Key(key);
+        if (value) {
+            out.Int(*value);
+        } else {
+            out.Null();
+        }
+    };
+    out.StartObject();
+    rate("AdvisedColonistTax", advice.ColonistTax);
+    rate("AdvisedNativeTax", advice.NativeTax);
+    out.Field("AdvisedColonistIncome", advice.ColonistIncome);
+    out.Field("AdvisedNativeIncome", advice.NativeIncome);
+    out.Field("AdvisedTotalIncome", advice.TotalIncome);
+    // Over one turn the sums are the first turn's incomes.
+    out.Field("AdvisedColonistIncomeOverTurns", turns > 1 ? advice.ColonistIncomeOverTurns : advice.ColonistIncome);
+    out.Field("AdvisedNativeIncomeOverTurns", turns > 1 ? advice.NativeIncomeOverTurns : advice.NativeIncome);
+    out.EndObject();
+}
+
+void AddRawModelFlag(CLI::App& command, bool& rawModel) {
+    command.add_flag("--raw-model", rawModel,
+                     "take every field as given: no tax modifier from the colonist race, no government settled "
+                     "by the native race");
 }
 
 void Population(const Json& input, const NumberFormat& format, JsonWriter& out) {
@@ -303,17 +373,37 @@ int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
 } // namespace
 
 std::vector<StreamSubcommand> EconomicsSubcommands() {
+    // The options' values, filled when the command line is read and read by the handlers.
+    auto rawModel = std::make_shared<bool>(false);
+    auto adviseRawModel = std::make_shared<bool>(false);
+    auto turns = std::make_shared<int32_t>(1);
     return {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         [texts = std::make_shared<ControlTexts>()](const Json& input, const NumberFormat& format,
-                                                    JsonWriter& out) { Economics(input, format, *texts, out); }},
+         [texts = std::make_shared<ControlTexts>(), rawModel](const Json& input, const NumberFormat& format,
+                                                              JsonWriter& out) {
+             Economics(input, *rawModel, format, *texts, out);
+         },
+         [rawModel](CLI::App& command) { AddRawModelFlag(command, *rawModel); }},
+        {"advise",
+         "Tax advisor: the highest colonist and native tax rates whose people's happiness does not fall, for "
+         "the next turn or over --turns turns, with the incomes at those rates.",
+         [rawModel = adviseRawModel, turns](const Json& input, const NumberFormat&, JsonWriter& out) {
+             Advise(input, *rawModel, *turns, out);
+         },
+         [rawModel = adviseRawModel, turns](CLI::App& command) {
+             AddRawModelFlag(command, *rawModel);
+             command.add_option("--turns", *turns, "turns the happiness must hold over")
+                 ->check(CLI::Range(1, 100))
+                 ->default_str("1");
+         }},
         {"population",
-         "Population optimizer: the most colonist clans a planet's climate supports for a race.", Population},
+         "Population optimizer: the most colonist clans a planet's climate supports for a race.", Population,
+         nullptr},
         {"fighters",
          "Free fighter tool: fighters in free cargo space and their Tritanium, Molybdenum and supplies.",
-         Fighters},
+         Fighters, nullptr},
     };
 }
 

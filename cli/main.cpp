@@ -14,8 +14,8 @@
 using namespace sky::cli;
 
 int main(int argc, char** argv) {
-    CLI::App app{"The calculations of Skyvellum for scripts: economics, population, fighters, planets, "
-                 "defence and minehit.",
+    CLI::App app{"The calculations of Skyvellum for scripts: economics, advise, population, fighters, planets, "
+                 "project, defence and minehit.",
                  "skyvellum-calc"};
     app.set_version_flag("--version", std::string("skyvellum-calc ") + SKYVELLUM_VERSION);
     app.require_subcommand(1);
@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     std::vector<CLI::App*> streamApps;
     for (const auto& command : streams) {
         streamApps.push_back(app.add_subcommand(command.Name, command.Description));
+        if (command.AddOptions) {
+            command.AddOptions(*streamApps.back());
+        }
     }
     FileSubcommand planets = AddPlanetsSubcommand(app);
     FileSubcommand project = AddProjectSubcommand(app);

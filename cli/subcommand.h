@@ -34,6 +34,8 @@ struct StreamSubcommand {
     std::string Name;
     std::string Description;
     ObjectHandler Handler;
+    // Adds the subcommand's own options, when it has any; the handler reads their values.
+    std::function<void(CLI::App& command)> AddOptions;
 };
 
 // Each subsystem contributes its subcommands here (economics_commands.cpp, combat_commands.cpp).
