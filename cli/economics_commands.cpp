@@ -61,18 +61,18 @@ template <typename Int> struct Given {
     Int Or(Int otherwise) const { return Present() ? Value : otherwise; }
 };
 
-// The choices in the window's order: the colonist race brings its tax modifier, which the object may then
-// set on its own as the modifier bar does; the native race settles the government (none for "No Natives",
-// "Anarchy" for natives without one), which the object may then choose as the government list does while
-// there are natives to govern.
+// The choices as the simulator makes them when it shows a planet: the colonist race brings its tax
+// modifier, which the object may then set on its own as the modifier bar does; the native race settles
+// the government the object gives (none for "No Natives", "Anarchy" for natives without one, since natives
+// always have some rule), and the government its tax factor.
 void ApplyChoices(EconomicState& s, Given<int16_t> modifier, Given<int16_t> government) {
     ChooseColonistRace(s, s.ColonistRace);
     if (modifier.Present()) {
         s.RaceTaxModifier = modifier.Value;
     }
-    ChooseNativeRace(s, s.NativeRace);
-    if (government.Present() && s.NativeRace != kNoNatives) {
-        ChooseNativeGovernment(s, government.Value);
+    s.NativeGovernment = government.Or(s.NativeGovernment);
+    if (!ChooseNativeRace(s, s.NativeRace)) {
+        ChooseNativeGovernment(s, s.NativeGovernment);
     }
 }
 
