@@ -2,14 +2,20 @@
 // no tree of values in between: a stream answers thousands of objects a second, and building and freeing
 // a tree for each cost ten times what the calculation does.
 //
-// RapidJSON's writer does the nesting, the commas and the escaping. The answers keep the exact form the
-// command line has always written (nlohmann's dump), which differs from RapidJSON's own in two places,
-// both settled here: a control character is escaped with small hex letters ("\u001f"), and a floating
-// point number takes nlohmann's digits and layout ("1.0", "0.0001", "1e-05"), since scripts may compare
-// answers as text.
+// The answers keep the exact form the command line has always written (nlohmann's dump), since scripts
+// may compare them as text. Each piece comes from a library: texts that need escaping are escaped by
+// RapidJSON's writer (with its capital hex digits turned to nlohmann's small ones: "\u001f"), whole
+// numbers are printed by the standard library, floating point numbers by nlohmann's own printer ("1.0",
+// "0.0001", "1e-05"). What is left here is the commas and brackets, and copying texts that need no
+// escape, which is most of an answer: RapidJSON's writer moves every byte through its escape table one
+// at a time, which alone cost more than the calculation.
 #pragma once
 
+#include <array>
+#include <cassert>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,44 +29,62 @@ namespace sky::cli {
 
 class JsonWriter {
 public:
-    JsonWriter() : writer_(buffer_) {}
+    JsonWriter() : escaper_(buffer_) { Clear(); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     // Starts a new answer; the memory of the last one is kept for it.
     void Clear() {
         buffer_.Clear();
-        writer_.Reset(buffer_);
+        depth_ = 0;
+        first_[0] = true;
+        afterKey_ = false;
     }
 
     // The answer so far, valid until the next call that writes.
     std::string_view Text() const { return {buffer_.GetString(), buffer_.GetSize()}; }
 
-    void StartObject() { writer_.StartObject(); }
-    void EndObject() { writer_.EndObject(); }
-    void StartArray() { writer_.StartArray(); }
-    void EndArray() { writer_.EndArray(); }
+    void StartObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void StartArray() { Open('['); }
+    void EndArray() { Close(']'); }
 
-    // Keys are the program's own field and control names; they are escaped all the same.
-    void Key(std::string_view key) { String(key); }
+    // Keys are the program's own field and control names, letters and digits that need no escape, so
+    // they are copied as they are.
+    void Key(std::string_view key) {
+        assert(key.find_first_of("\"\\") == std::string_view::npos);
+        Separate();
+        char* out = buffer_.Push(key.size() + 3);
+        out[0] = '"';
+        std::memcpy(out + 1, key.data(), key.size());
+        out[key.size() + 1] = '"';
+        out[key.size() + 2] = ':';
+        afterKey_ = true;
+    }
 
-    void Int(int64_t value) { writer_.Int64(value); }
-    void Unsigned(uint64_t value) { writer_.Uint64(value); }
-    void Null() { writer_.Null(); }
+    template <typename Whole> void Int(Whole value) {
+        static_assert(std::is_integral_v<Whole> && !std::is_same_v<Whole, bool>, "a whole number");
+        Separate();
+        std::array<char, 24> digits;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        Append(digits.data(), static_cast<size_t>(end - digits.data()));
+    }
+    void Null() {
+        Separate();
+        Append("null", 4);
+    }
     // A number that is not finite is written as null, as nlohmann writes it.
     void Double(double value);
     // Texts must be UTF-8, as every text of the program is: the reader refuses input that is not, and
     // names from the game's files are converted before they get here.
-    void String(std::string_view text);
+    void String(std::string_view text) {
+        Separate();
+        Quoted(text);
+    }
 
-    template <typename Int> void Field(std::string_view key, Int value) {
-        static_assert(std::is_integral_v<Int> && !std::is_same_v<Int, bool>, "a whole number");
+    template <typename Whole> void Field(std::string_view key, Whole value) {
         Key(key);
-        if constexpr (std::is_signed_v<Int>) {
-            writer_.Int64(value);
-        } else {
-            writer_.Uint64(value);
-        }
+        Int(value);
     }
     void Field(std::string_view key, float value) {
         Key(key);
@@ -79,8 +103,38 @@ public:
     void Field(std::string_view key, const char* text) { Field(key, std::string_view(text)); }
 
 private:
+    // Nesting deeper than any answer goes is a fault of the program, not of an input.
+    static constexpr int kDeepest = 16;
+
+    void Open(char bracket) {
+        Separate();
+        buffer_.Put(bracket);
+        first_[static_cast<size_t>(++depth_)] = true;
+    }
+    void Close(char bracket) {
+        buffer_.Put(bracket);
+        --depth_;
+    }
+    // The comma before every value but a container's first, and none after a key.
+    void Separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        bool& first = first_[static_cast<size_t>(depth_)];
+        if (!first) {
+            buffer_.Put(',');
+        }
+        first = false;
+    }
+    void Append(const char* text, size_t size) { std::memcpy(buffer_.Push(size), text, size); }
+    void Quoted(std::string_view text);
+
     rapidjson::StringBuffer buffer_;
-    rapidjson::Writer<rapidjson::StringBuffer> writer_;
+    rapidjson::Writer<rapidjson::StringBuffer> escaper_;
+    std::array<bool, kDeepest + 1> first_{};
+    int depth_ = 0;
+    bool afterKey_ = false;
 };
 
 // A window's texts as one object, control name to text, in the display's order.

@@ -53,7 +53,8 @@ int RunProject(const ProjectOptions& options, std::ostream& out, std::ostream& e
     }
 
     const size_t columns = ColumnsShown(options.Advise);
-    std::unique_ptr<RowWriter> writer = MakeRowWriter(options.Format, columns, names, out);
+    const ShownNames shown(names);
+    std::unique_ptr<RowWriter> writer = MakeRowWriter(options.Format, columns, shown, out);
     writer->Begin();
     ProjectionRow row;
     std::vector<ProjectionRow> kept;
@@ -75,7 +76,7 @@ int RunProject(const ProjectOptions& options, std::ostream& out, std::ostream& e
                         return static_cast<bool>(out);
                     });
     if (options.SortColumn) {
-        SortRows(kept, *options.SortColumn, names);
+        SortRows(kept, *options.SortColumn, shown);
         for (const ProjectionRow& r : kept) {
             writer->Row(r);
         }

@@ -5,13 +5,15 @@
 #include <ostream>
 
 #include "cli/json_writer.h"
+#include "economics/core/attitude.h"
+#include "economics/core/climate.h"
 
 namespace sky::cli {
 
 namespace {
 
 int TableWidth(const Column& column) {
-    return std::max(column.Width, static_cast<int>(std::string_view(column.Name).size()));
+    return std::max(column.Width, static_cast<int>(column.Name.size()));
 }
 
 // A text is padded by its characters, not its bytes: names are Latin-1 turned into UTF-8.
@@ -34,13 +36,13 @@ std::string Printable(std::string text) {
 
 class TableWriter : public RowWriter {
 public:
-    TableWriter(size_t columns, const PlanetNameTable& names, std::ostream& out)
+    TableWriter(size_t columns, const ShownNames& names, std::ostream& out)
         : columns_(columns), names_(names), out_(out) {}
 
     void Begin() override {
         line_.clear();
         for (size_t i = 0; i < columns_; ++i) {
-            Cell(kProjectionColumns[i], kProjectionColumns[i].Name, i);
+            Cell(kProjectionColumns[i], std::string(kProjectionColumns[i].Name), i);
         }
         out_ << line_ << '\n';
     }
@@ -76,7 +78,7 @@ private:
     }
 
     size_t columns_;
-    const PlanetNameTable& names_;
+    const ShownNames& names_;
     std::ostream& out_;
     std::string line_;
 };
@@ -102,7 +104,7 @@ void AppendCsvField(std::string& line, const std::string& text) {
 
 class CsvWriter : public RowWriter {
 public:
-    CsvWriter(size_t columns, const PlanetNameTable& names, std::ostream& out)
+    CsvWriter(size_t columns, const ShownNames& names, std::ostream& out)
         : columns_(columns), names_(names), out_(out) {}
 
     void Begin() override {
@@ -129,14 +131,14 @@ public:
 
 private:
     size_t columns_;
-    const PlanetNameTable& names_;
+    const ShownNames& names_;
     std::ostream& out_;
     std::string line_;
 };
 
 class JsonLinesWriter : public RowWriter {
 public:
-    JsonLinesWriter(size_t columns, const PlanetNameTable& names, std::ostream& out)
+    JsonLinesWriter(size_t columns, const ShownNames& names, std::ostream& out)
         : columns_(columns), names_(names), out_(out) {}
 
     void Begin() override {}
@@ -158,8 +160,14 @@ public:
                     json_.Int(row[i]);
                 }
                 break;
-            default:
-                json_.String(CellText(column, row[i], names_));
+            case ColumnKind::PlanetName:
+                json_.String(names_.Of(row[i]));
+                break;
+            case ColumnKind::Climate:
+                json_.String(ClimateBandOf(static_cast<int16_t>(row[i])).Name);
+                break;
+            case ColumnKind::Attitude:
+                json_.String(DetermineAttitude(static_cast<int16_t>(row[i])).Word);
                 break;
             }
         }
@@ -171,14 +179,14 @@ public:
 
 private:
     size_t columns_;
-    const PlanetNameTable& names_;
+    const ShownNames& names_;
     std::ostream& out_;
     JsonWriter json_;
 };
 
 } // namespace
 
-std::unique_ptr<RowWriter> MakeRowWriter(RowFormat format, size_t columns, const PlanetNameTable& names,
+std::unique_ptr<RowWriter> MakeRowWriter(RowFormat format, size_t columns, const ShownNames& names,
                                          std::ostream& out) {
     switch (format) {
     case RowFormat::Table:

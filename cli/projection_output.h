@@ -23,7 +23,7 @@ public:
 };
 
 // Rows of `columns` columns of kProjectionColumns into `out`; `names` must outlive the writer.
-std::unique_ptr<RowWriter> MakeRowWriter(RowFormat format, size_t columns, const PlanetNameTable& names,
+std::unique_ptr<RowWriter> MakeRowWriter(RowFormat format, size_t columns, const ShownNames& names,
                                          std::ostream& out);
 
 } // namespace sky::cli

@@ -80,14 +80,6 @@ std::string_view Trimmed(const std::string& name) {
     return end == std::string::npos ? std::string_view() : std::string_view(name).substr(0, end + 1);
 }
 
-std::string_view NameOf(int32_t planetNumber, const PlanetNameTable& names) {
-    // As the simulator names a planet: numbers outside PLANET.NM have no name.
-    if (planetNumber < 1 || planetNumber > kPlanetNameCount) {
-        return {};
-    }
-    return Trimmed(names[static_cast<size_t>(planetNumber)]);
-}
-
 bool LessIgnoringCase(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
@@ -170,14 +162,27 @@ void FillRow(const PlanetProjection& projection, int16_t planetNumber, const Tax
     }
 }
 
-std::string CellText(const Column& column, int32_t value, const PlanetNameTable& names) {
+ShownNames::ShownNames(const PlanetNameTable& names) {
+    for (size_t n = 1; n < names_.size(); ++n) {
+        names_[n] = Latin1ToUtf8(Trimmed(names[n]));
+    }
+}
+
+std::string_view ShownNames::Of(int32_t planetNumber) const {
+    if (planetNumber < 1 || planetNumber > kPlanetNameCount) {
+        return {};
+    }
+    return names_[static_cast<size_t>(planetNumber)];
+}
+
+std::string CellText(const Column& column, int32_t value, const ShownNames& names) {
     switch (column.Kind) {
     case ColumnKind::Number:
         return std::to_string(value);
     case ColumnKind::OptionalNumber:
         return value == kNoValue ? std::string() : std::to_string(value);
     case ColumnKind::PlanetName:
-        return Latin1ToUtf8(NameOf(value, names));
+        return std::string(names.Of(value));
     case ColumnKind::Climate:
         return ClimateBandOf(static_cast<int16_t>(value)).Name;
     case ColumnKind::Attitude:
@@ -186,10 +191,10 @@ std::string CellText(const Column& column, int32_t value, const PlanetNameTable&
     return {};
 }
 
-void SortRows(std::vector<ProjectionRow>& rows, size_t column, const PlanetNameTable& names) {
+void SortRows(std::vector<ProjectionRow>& rows, size_t column, const ShownNames& names) {
     if (kProjectionColumns[column].Kind == ColumnKind::PlanetName) {
         std::stable_sort(rows.begin(), rows.end(), [&](const ProjectionRow& a, const ProjectionRow& b) {
-            return LessIgnoringCase(NameOf(a[column], names), NameOf(b[column], names));
+            return LessIgnoringCase(names.Of(a[column]), names.Of(b[column]));
         });
         return;
     }

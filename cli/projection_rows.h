@@ -28,7 +28,7 @@ enum class ColumnKind {
 };
 
 struct Column {
-    const char* Name;
+    std::string_view Name;
     ColumnKind Kind;
     int Width; // the table's width for the column's values, before the header is taken into account
 };
@@ -49,12 +49,23 @@ using ProjectionRow = std::vector<int32_t>;
 void FillRow(const PlanetProjection& projection, int16_t planetNumber, const TaxAdvice* advice,
              int32_t turns, ProjectionRow& row);
 
-// The column's value as the table and the CSV show it (and the JSON line, for a text): names in UTF-8.
-std::string CellText(const Column& column, int32_t value, const PlanetNameTable& names);
+// The planets' names as the rows show them: trimmed of their fill and in UTF-8, made once for a run.
+class ShownNames {
+public:
+    explicit ShownNames(const PlanetNameTable& names);
+    // The name of a planet number; none for a number outside PLANET.NM, as the simulator has it.
+    std::string_view Of(int32_t planetNumber) const;
+
+private:
+    std::array<std::string, kPlanetNameCount + 1> names_;
+};
+
+// The column's value as the table and the CSV show it (and the JSON line, for a text).
+std::string CellText(const Column& column, int32_t value, const ShownNames& names);
 
 // Orders rows by one column: numbers by value, names by their text without regard to letter case. Rows
 // that are equal keep their order (planet by planet, turn by turn).
-void SortRows(std::vector<ProjectionRow>& rows, size_t column, const PlanetNameTable& names);
+void SortRows(std::vector<ProjectionRow>& rows, size_t column, const ShownNames& names);
 
 // The game's 8-bit names as UTF-8: each byte is the Latin-1 character of the same number.
 std::string Latin1ToUtf8(std::string_view bytes);
