@@ -1,9 +1,11 @@
 // Skyvellum starts with its main window and nothing else. main owns the one shared state, the window
-// registry and the main window, and tells the registry how to load each tool window.
+// registry and the main window, and hands both the table of tool windows.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QIcon>
 
-#include "app/register_windows.h"
+#include "app/tool_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_style.h"
@@ -13,11 +15,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skyvellum");
     QApplication::setApplicationVersion(SKYVELLUM_VERSION);
+    QApplication::setDesktopFileName(SKYVELLUM_APP_ID);
+    QIcon icon;
+    for (QDirIterator sizes(":/icons", QDir::Files, QDirIterator::Subdirectories); sizes.hasNext();) {
+        icon.addFile(sizes.next());
+    }
+    QApplication::setWindowIcon(icon);
     sky::UseProgramStyle();
 
     sky::SharedState state;
     sky::WindowRegistry windows(state);
-    sky::Main main(state, windows, QDir::currentPath());
+    sky::Main main(state, windows, QDir::currentPath(), sky::ToolWindowEntries());
     sky::RegisterToolWindows(windows, state, main);
     main.show();
     return app.exec();

@@ -19,6 +19,7 @@
 #include "economics/core/population_optimizer.h"
 #include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
+#include "shell/core/windows_1252.h"
 
 namespace sky {
 
@@ -37,22 +38,6 @@ namespace {
 constexpr int64_t kMostPersons = 25000000;
 // The mineral amounts have no control; any amount a planet record can hold that is not negative is taken.
 constexpr int64_t kMostKilotons = 2147483647;
-
-// The files hold names in the game's 8-bit character set; JSON wants UTF-8. Each byte is taken as the
-// character of the same number (Latin-1), so every name comes out whole and can be mapped back byte for byte.
-std::string Latin1ToUtf8(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // A field that is left as it is when the object does not give it; -1 lies outside every such field's range.
 template <typename Int> struct Given {
@@ -78,7 +63,7 @@ void ApplyChoices(EconomicState& s, Given<int16_t> modifier, Given<int16_t> gove
 
 void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
     out.StartObject();
-    out.Field("PlanetName", s.PlanetName);
+    out.Field("PlanetName", Windows1252ToUtf8(s.PlanetName));
     out.Field("ClimateLimitsPopulation", s.ClimateLimitsPopulation);
     out.Field("ClimateDeathRate", s.ClimateDeathRate);
     out.Field("ColonistsEatSupplies", s.ColonistsEatSupplies);
@@ -161,7 +146,7 @@ EconomicState ReadEconomicState(const Json& input, bool rawModel) {
             if (!it->is_string()) {
                 throw InputError("field PlanetName must be a text, not " + it->dump());
             }
-            s.PlanetName = it->get<std::string>();
+            s.PlanetName = Utf8ToWindows1252(it->get<std::string>());
             fields.erase("PlanetName");
         }
     }
@@ -312,7 +297,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
     OrderedJson out;
     out["Owner"] = r.Owner;
     out["PlanetNumber"] = r.PlanetNumber;
-    out["FriendlyCode"] = Latin1ToUtf8(std::string(FriendlyCodeText(r)));
+    out["FriendlyCode"] = Windows1252ToUtf8(std::string(FriendlyCodeText(r)));
     out["Mines"] = r.Mines;
     out["Factories"] = r.Factories;
     out["Unknown11"] = r.Unknown11;
@@ -342,7 +327,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
     out["Unknown83"] = r.Unknown83;
     // A planet number outside 1..500 has no name in PLANET.NM.
     if (r.PlanetNumber >= 1 && r.PlanetNumber <= kPlanetNameCount) {
-        out["Name"] = Latin1ToUtf8(names[r.PlanetNumber]);
+        out["Name"] = Windows1252ToUtf8(names[r.PlanetNumber]);
     } else {
         out["Name"] = nullptr;
     }

@@ -16,7 +16,7 @@ int TableWidth(const Column& column) {
     return std::max(column.Width, static_cast<int>(column.Name.size()));
 }
 
-// A text is padded by its characters, not its bytes: names are Latin-1 turned into UTF-8.
+// A text is padded by its characters, not its bytes: names are 8-bit characters turned into UTF-8.
 size_t Characters(std::string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -7,6 +7,7 @@
 
 #include "economics/core/attitude.h"
 #include "economics/core/climate.h"
+#include "shell/core/windows_1252.h"
 
 namespace sky::cli {
 
@@ -164,7 +165,7 @@ void FillRow(const PlanetProjection& projection, int16_t planetNumber, const Tax
 
 ShownNames::ShownNames(const PlanetNameTable& names) {
     for (size_t n = 1; n < names_.size(); ++n) {
-        names_[n] = Latin1ToUtf8(Trimmed(names[n]));
+        names_[n] = Windows1252ToUtf8(Trimmed(names[n]));
     }
 }
 
@@ -200,20 +201,6 @@ void SortRows(std::vector<ProjectionRow>& rows, size_t column, const ShownNames&
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [column](const ProjectionRow& a, const ProjectionRow& b) { return a[column] < b[column]; });
-}
-
-std::string Latin1ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 } // namespace sky::cli

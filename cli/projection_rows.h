@@ -49,7 +49,8 @@ using ProjectionRow = std::vector<int32_t>;
 void FillRow(const PlanetProjection& projection, int16_t planetNumber, const TaxAdvice* advice,
              int32_t turns, ProjectionRow& row);
 
-// The planets' names as the rows show them: trimmed of their fill and in UTF-8, made once for a run.
+// The planets' names as the rows show them: trimmed of their fill and turned from the game's Windows-1252
+// into UTF-8, made once for a run.
 class ShownNames {
 public:
     explicit ShownNames(const PlanetNameTable& names);
@@ -66,8 +67,5 @@ std::string CellText(const Column& column, int32_t value, const ShownNames& name
 // Orders rows by one column: numbers by value, names by their text without regard to letter case. Rows
 // that are equal keep their order (planet by planet, turn by turn).
 void SortRows(std::vector<ProjectionRow>& rows, size_t column, const ShownNames& names);
-
-// The game's 8-bit names as UTF-8: each byte is the Latin-1 character of the same number.
-std::string Latin1ToUtf8(std::string_view bytes);
 
 } // namespace sky::cli

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/tests/run_calc.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 #include "shell/core/races.h"
 
 namespace sky::cli_test {
@@ -120,7 +120,7 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         return RunCalc(args);
     }
-    TempDir dir_{"project-command"};
+    ScratchDir dir_;
 };
 
 TEST_F(ProjectCommandTest, FirstTurnRowsEqualTheSimulatorForEachPlanet) {
@@ -374,7 +374,7 @@ class ProjectErrorTest : public testing::TestWithParam<ProjectErrorCase> {};
 
 TEST_P(ProjectErrorTest, RefusesWithOneLineAndItsStatus) {
     const ProjectErrorCase& c = GetParam();
-    TempDir dir("project-error");
+    ScratchDir dir;
     WriteFile(dir.Path() / "PDATA1.DAT", DatabaseBytes(HandfulOfPlanets()));
     WriteFile(dir.Path() / "PLANET.NM", NamesBytes());
     std::vector<std::string> args = {"project"};
