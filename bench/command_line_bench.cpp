@@ -19,7 +19,7 @@
 #include <string>
 
 #include "bench/game_files.h"
-#include "bench/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "cli/project_command.h"
 #include "cli/stream_runner.h"
 #include "cli/subcommand.h"
@@ -39,16 +39,16 @@ protected:
 
 // The files are written once, for the first benchmark that needs them.
 struct ProjectionFiles {
-    bench::ScratchDirectory directory{"skyvellum-command-line-bench"};
+    testing_fixtures::ScratchDirectory directory{"skyvellum-command-line-bench"};
     std::map<int, std::string> databases;
     std::string names;
 
     ProjectionFiles() {
         for (int count : {500, 32767}) {
-            databases[count] = directory.File("Pdata" + std::to_string(count) + ".dat");
+            databases[count] = directory / ("Pdata" + std::to_string(count) + ".dat");
             bench::WritePlanetDatabase(databases[count], count, static_cast<uint32_t>(count));
         }
-        names = directory.File(kPlanetNamesFile);
+        names = directory / kPlanetNamesFile;
         bench::WritePlanetNames(names, 7);
     }
 };

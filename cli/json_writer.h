@@ -109,6 +109,7 @@ private:
     void Open(char bracket) {
         Separate();
         buffer_.Put(bracket);
+        assert(depth_ < kDeepest);
         first_[static_cast<size_t>(++depth_)] = true;
     }
     void Close(char bracket) {

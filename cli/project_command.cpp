@@ -72,7 +72,8 @@ int RunProject(const ProjectOptions& options, std::ostream& out, std::ostream& e
                         } else {
                             writer->Row(row);
                         }
-                        // A closed pipe ends the run instead of projecting into nothing.
+                        // Output that fails cuts every planet left to its first turn: nothing more is
+                        // projected into a stream that takes nothing.
                         return static_cast<bool>(out);
                     });
     if (options.SortColumn) {

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <ostream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -219,11 +218,12 @@ TEST_F(ProjectCommandTest, SeveralTurnsCarryHappinessSuppliesAndMineralsAsWorked
 // A row of the table split into its cells: two blanks or more stand between cells, and none of these
 // cells holds two blanks.
 std::vector<std::string> TableCells(const std::string& line) {
-    static const std::regex gap(" {2,}");
     std::vector<std::string> cells;
-    std::string trimmed = line.substr(line.find_first_not_of(' '));
-    for (std::sregex_token_iterator it(trimmed.begin(), trimmed.end(), gap, -1), end; it != end; ++it) {
-        cells.push_back(*it);
+    size_t start = line.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        size_t gap = line.find("  ", start);
+        cells.push_back(line.substr(start, gap == std::string::npos ? std::string::npos : gap - start));
+        start = gap == std::string::npos ? gap : line.find_first_not_of(' ', gap);
     }
     return cells;
 }
