@@ -27,6 +27,25 @@
 
 namespace sky::cli {
 
+// A key written over and over (a column of rows), quoted once: copying it is then one move of a fixed
+// size, where a key's own length would cost a call of memcpy for every row.
+class PreparedKey {
+public:
+    static constexpr size_t kRoom = 48;
+    explicit PreparedKey(std::string_view key) : size_(key.size() + 3) {
+        assert(size_ <= kRoom && key.find_first_of("\"\\") == std::string_view::npos);
+        text_[0] = '"';
+        std::memcpy(text_.data() + 1, key.data(), key.size());
+        text_[key.size() + 1] = '"';
+        text_[key.size() + 2] = ':';
+    }
+
+private:
+    friend class JsonWriter;
+    std::array<char, kRoom> text_{};
+    size_t size_;
+};
+
 class JsonWriter {
 public:
     JsonWriter() : escaper_(buffer_) { Clear(); }
@@ -59,6 +78,13 @@ public:
         std::memcpy(out + 1, key.data(), key.size());
         out[key.size() + 1] = '"';
         out[key.size() + 2] = ':';
+        afterKey_ = true;
+    }
+
+    void Key(const PreparedKey& key) {
+        Separate();
+        std::memcpy(buffer_.Push(PreparedKey::kRoom), key.text_.data(), PreparedKey::kRoom);
+        buffer_.Pop(PreparedKey::kRoom - key.size_);
         afterKey_ = true;
     }
 

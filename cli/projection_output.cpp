@@ -2,7 +2,9 @@
 #include "cli/projection_output.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
+#include <vector>
 
 #include "cli/json_writer.h"
 #include "economics/core/attitude.h"
@@ -136,10 +138,37 @@ private:
     std::string line_;
 };
 
+// The attitude words of the happiness values a turn can show, looked up instead of made for every row.
+class AttitudeWords {
+public:
+    AttitudeWords() {
+        for (int h = kLowest; h <= kHighest; ++h) {
+            words_[static_cast<size_t>(h - kLowest)] = DetermineAttitude(static_cast<int16_t>(h)).Word;
+        }
+    }
+    std::string_view Of(int32_t happiness) {
+        if (happiness < kLowest || happiness > kHighest) {
+            other_ = DetermineAttitude(static_cast<int16_t>(happiness)).Word;
+            return other_;
+        }
+        return words_[static_cast<size_t>(happiness - kLowest)];
+    }
+
+private:
+    static constexpr int kLowest = -300;
+    static constexpr int kHighest = 200;
+    std::array<std::string, kHighest - kLowest + 1> words_;
+    std::string other_;
+};
+
 class JsonLinesWriter : public RowWriter {
 public:
     JsonLinesWriter(size_t columns, const ShownNames& names, std::ostream& out)
-        : columns_(columns), names_(names), out_(out) {}
+        : columns_(columns), names_(names), out_(out) {
+        for (size_t i = 0; i < columns_; ++i) {
+            keys_.emplace_back(kProjectionColumns[i].Name);
+        }
+    }
 
     void Begin() override {}
 
@@ -148,7 +177,7 @@ public:
         json_.StartObject();
         for (size_t i = 0; i < columns_; ++i) {
             const Column& column = kProjectionColumns[i];
-            json_.Key(column.Name);
+            json_.Key(keys_[i]);
             switch (column.Kind) {
             case ColumnKind::Number:
                 json_.Int(row[i]);
@@ -167,7 +196,7 @@ public:
                 json_.String(ClimateBandOf(static_cast<int16_t>(row[i])).Name);
                 break;
             case ColumnKind::Attitude:
-                json_.String(DetermineAttitude(static_cast<int16_t>(row[i])).Word);
+                json_.String(attitudes_.Of(row[i]));
                 break;
             }
         }
@@ -182,6 +211,8 @@ private:
     const ShownNames& names_;
     std::ostream& out_;
     JsonWriter json_;
+    std::vector<PreparedKey> keys_;
+    AttitudeWords attitudes_;
 };
 
 } // namespace

@@ -125,6 +125,9 @@ TEST(JsonWriter, NestedAnswerAfterClearIsWhole) {
     writer.EndArray();
     writer.Key("texts");
     WriteTexts({{"lblB", "2"}, {"lblA", "1"}}, writer);
+    const PreparedKey prepared("AdvisedColonistIncomeOverTurns");
+    writer.Key(prepared);
+    writer.Int(7);
     writer.EndObject();
 
     OrderedJson expected;
@@ -134,6 +137,7 @@ TEST(JsonWriter, NestedAnswerAfterClearIsWhole) {
     expected["list"] = OrderedJson::array({3, "t\n"});
     expected["texts"]["lblB"] = "2";
     expected["texts"]["lblA"] = "1";
+    expected["AdvisedColonistIncomeOverTurns"] = 7;
     EXPECT_EQ(std::string(writer.Text()), expected.dump())
         << "a cleared writer must start a fresh answer, with keys in the order written";
 }
