@@ -47,6 +47,28 @@ std::optional<double> CoreMedian(const json& core, const std::string& run) {
     return std::nullopt;
 }
 
+// A counter of a core benchmark (its median when the run was repeated), by run name and counter name.
+std::optional<double> CoreCounter(const json& core, const std::string& run, const std::string& counter) {
+    std::optional<double> single;
+    for (const json& b : core.value("benchmarks", json::array())) {
+        if (b.value("run_name", "") != run || !b.contains(counter)) {
+            continue;
+        }
+        if (b.value("aggregate_name", "") == "median") {
+            return b.at(counter).get<double>();
+        }
+        single = b.at(counter).get<double>();
+    }
+    return single;
+}
+
+std::optional<double> Difference(std::optional<double> a, std::optional<double> b) {
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return *a - *b;
+}
+
 std::optional<double> WindowMedian(const json& windows, const char* group, const std::string& name) {
     const json& figures = windows.value(group, json::object());
     if (!figures.contains(name) || !figures[name].contains("median")) {
@@ -173,6 +195,25 @@ int main(int argc, char** argv) {
                         CoreMedian(core, std::string("BM_ReadPlanetDatabase/") + count),
                         CoreMedian(core, std::string("BM_ReadDatabaseBytes/") + count), 2.0});
     }
+    rows.push_back({"economics stream object <= 5 x model with texts",
+                    CoreMedian(core, "BM_StreamEconomicsObject/iterations:20/manual_time"),
+                    CoreMedian(core, "BM_CalculateEconomicsWithTexts"), 5.0});
+    rows.push_back({"project 32,767 x 100 turns jsonl <= 3 x engine",
+                    CoreMedian(core, "BM_ProjectJsonLines/32767/100/iterations:1/repeats:5"),
+                    CoreMedian(core, "BM_ProjectionEngine/32767/100/iterations:1/repeats:5"), 3.0});
+    const auto projectMemory = [&](const char* planetsAndTurns) {
+        return CoreCounter(core, std::string("BM_ProjectMemory/") + planetsAndTurns + "/iterations:1/repeats:3",
+                           "max_rss_bytes");
+    };
+    const auto databaseBytes = [&](const char* planets) {
+        return CoreCounter(core, std::string("BM_DatabaseFileBytes/") + planets + "/iterations:1/repeats:1",
+                           "file_bytes");
+    };
+    rows.push_back({"project memory, 100 turns <= 1.1 x 1 turn", projectMemory("32767/100"),
+                    projectMemory("32767/1"), 1.1, Unit::Bytes});
+    rows.push_back({"project memory growth 500->32,767 <= 2 x file's",
+                    Difference(projectMemory("32767/100"), projectMemory("500/100")),
+                    Difference(databaseBytes("32767"), databaseBytes("500")), 2.0, Unit::Bytes});
     rows.push_back({"PlanetList 32,767 names open and paint <= 16 ms", timing("planet_list.32767"), kFrame, 1.0});
     rows.push_back({"PlanetList 32,767 names <= 2 x 3,277 names", timing("planet_list.32767"),
                     timing("planet_list.3277"), 2.0});

@@ -43,40 +43,32 @@ void ReadFactorTable(JsonInput& in, const std::string& key, std::array<int16_t, 
     table = read;
 }
 
-OrderedJson DefenceStateJson(const DefenceState& state) {
-    OrderedJson out;
-    out["UpdatingControls"] = state.UpdatingControls;
-    out["DefenceFactor"] = state.DefenceFactor;
-    out["CombatBalance"] = state.CombatBalance;
-    out["DefendingRace"] = state.DefendingRace;
-    out["DefendingClans"] = state.DefendingClans;
-    out["DefencePosts"] = state.DefencePosts;
-    out["StarbaseInOrbit"] = state.StarbaseInOrbit;
-    out["StarbaseDefence"] = state.StarbaseDefence;
-    out["BeamTech"] = state.BeamTech;
-    out["FightersOnStarbase"] = state.FightersOnStarbase;
-    out["AttackingRace"] = state.AttackingRace;
-    out["AttackingClans"] = state.AttackingClans;
-    out["Victor"] = state.Victor;
-    out["SurvivingClans"] = state.SurvivingClans;
-    out["EffectiveMass"] = state.EffectiveMass;
-    out["TotalFighterCompliment"] = state.TotalFighterCompliment;
-    out["PlanetFighters"] = state.PlanetFighters;
-    out["BeamType"] = state.BeamType;
-    out["BeamCount"] = state.BeamCount;
-    out["BeamArmament"] = state.BeamArmament;
-    return out;
+void WriteDefenceState(const DefenceState& state, JsonWriter& out) {
+    out.StartObject();
+    out.Field("UpdatingControls", state.UpdatingControls);
+    out.Field("DefenceFactor", state.DefenceFactor);
+    out.Field("CombatBalance", state.CombatBalance);
+    out.Field("DefendingRace", state.DefendingRace);
+    out.Field("DefendingClans", state.DefendingClans);
+    out.Field("DefencePosts", state.DefencePosts);
+    out.Field("StarbaseInOrbit", state.StarbaseInOrbit);
+    out.Field("StarbaseDefence", state.StarbaseDefence);
+    out.Field("BeamTech", state.BeamTech);
+    out.Field("FightersOnStarbase", state.FightersOnStarbase);
+    out.Field("AttackingRace", state.AttackingRace);
+    out.Field("AttackingClans", state.AttackingClans);
+    out.Field("Victor", state.Victor);
+    out.Field("SurvivingClans", state.SurvivingClans);
+    out.Field("EffectiveMass", state.EffectiveMass);
+    out.Field("TotalFighterCompliment", state.TotalFighterCompliment);
+    out.Field("PlanetFighters", state.PlanetFighters);
+    out.Field("BeamType", state.BeamType);
+    out.Field("BeamCount", state.BeamCount);
+    out.Field("BeamArmament", state.BeamArmament);
+    out.EndObject();
 }
 
-OrderedJson TextsJson(const ControlTexts& texts) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& [control, text] : texts) {
-        out[control] = text;
-    }
-    return out;
-}
-
-OrderedJson Defence(const Json& input, const NumberFormat& format) {
+void Defence(const Json& input, const NumberFormat& format, JsonWriter& out) {
     SharedState shared;
     InitializeSharedState(shared, "");
     JsonInput in(input);
@@ -98,11 +90,16 @@ OrderedJson Defence(const Json& input, const NumberFormat& format) {
 
     const combat::DefenceOutcome outcome = combat::CalculateDefence(state, shared);
 
-    OrderedJson out;
-    out["state"] = DefenceStateJson(state);
-    out["colours"]["lblVictor"] = combat::VictorColour(outcome).Hex();
-    out["texts"] = TextsJson(combat::DefenceDisplayTexts(state, format));
-    return out;
+    out.StartObject();
+    out.Key("state");
+    WriteDefenceState(state, out);
+    out.Key("colours");
+    out.StartObject();
+    out.Field("lblVictor", combat::VictorColour(outcome).Hex());
+    out.EndObject();
+    out.Key("texts");
+    WriteTexts(combat::DefenceDisplayTexts(state, format), out);
+    out.EndObject();
 }
 
 constexpr int kMostScroll = 1000;
@@ -124,7 +121,7 @@ int16_t ScrollValueOfOdds(const Json& odds) {
     return static_cast<int16_t>(step);
 }
 
-OrderedJson MineHit(const Json& input, const NumberFormat& format) {
+void MineHit(const Json& input, const NumberFormat& format, JsonWriter& out) {
     combat::MineHitState state;
     combat::InitializeMineHitValues(state);
     int16_t scrollValue = 10;
@@ -142,12 +139,15 @@ OrderedJson MineHit(const Json& input, const NumberFormat& format) {
     in.RejectUnknownKeys();
     state.MineOdds = combat::MineOddsFromScroll(scrollValue);
 
-    OrderedJson out;
+    out.StartObject();
     // The single widened to a double is exact, and reading it back as a single gives the same odds.
-    out["MineOdds"] = static_cast<double>(state.MineOdds);
-    out["texts"]["lblMineOdds"] = combat::MineOddsText(state, format);
-    out["texts"]["lblTripHit"] = combat::TripHitText(combat::CalculateMineHit(state), format);
-    return out;
+    out.Field("MineOdds", state.MineOdds);
+    out.Key("texts");
+    out.StartObject();
+    out.Field("lblMineOdds", combat::MineOddsText(state, format));
+    out.Field("lblTripHit", combat::TripHitText(combat::CalculateMineHit(state), format));
+    out.EndObject();
+    out.EndObject();
 }
 
 } // namespace
@@ -157,8 +157,8 @@ std::vector<StreamSubcommand> CombatSubcommands() {
         {"defence",
          "Planetary defence simulation: ground combat between attacking and defending clans, and the "
          "planet's effective mass, beams and fighters.",
-         Defence},
-        {"minehit", "Chance of at least one mine hit on a trip through a minefield.", MineHit},
+         Defence, nullptr},
+        {"minehit", "Chance of at least one mine hit on a trip through a minefield.", MineHit, nullptr},
     };
 }
 

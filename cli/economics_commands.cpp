@@ -4,6 +4,7 @@
 // are the fields of the tools' records, checked against the ranges their windows' controls allow.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@
 #include "cli/json_reader.h"
 #include "cli/output_check.h"
 #include "cli/subcommand.h"
+#include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/free_fighters.h"
 #include "economics/core/planet_database.h"
+#include "economics/core/natives.h"
 #include "economics/core/population_optimizer.h"
+#include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
 #include "shell/core/windows_1252.h"
 
@@ -37,88 +41,102 @@ constexpr int64_t kMostPersons = 25000000;
 // The mineral amounts have no control; any amount a planet record can hold that is not negative is taken.
 constexpr int64_t kMostKilotons = 2147483647;
 
-OrderedJson TextsJson(const ControlTexts& texts) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& [control, text] : texts) {
-        out[control] = text;
+// A field that is left as it is when the object does not give it; -1 lies outside every such field's range.
+template <typename Int> struct Given {
+    Int Value = -1;
+    bool Present() const { return Value != -1; }
+    Int Or(Int otherwise) const { return Present() ? Value : otherwise; }
+};
+
+// The choices as the simulator makes them when it shows a planet: the colonist race brings its tax
+// modifier, which the object may then set on its own as the modifier bar does; the native race settles
+// the government the object gives (none for "No Natives", "Anarchy" for natives without one, since natives
+// always have some rule), and the government its tax factor.
+void ApplyChoices(EconomicState& s, Given<int16_t> modifier, Given<int16_t> government) {
+    ChooseColonistRace(s, s.ColonistRace);
+    if (modifier.Present()) {
+        s.RaceTaxModifier = modifier.Value;
     }
-    return out;
+    s.NativeGovernment = government.Or(s.NativeGovernment);
+    if (!ChooseNativeRace(s, s.NativeRace)) {
+        ChooseNativeGovernment(s, s.NativeGovernment);
+    }
 }
 
-OrderedJson EconomicStateJson(const EconomicState& s) {
-    // Singles are written as the double of the stored single, which reads back as the same single.
-    const auto single = [](float value) { return static_cast<double>(value); };
-    OrderedJson out;
-    out["PlanetName"] = Windows1252ToUtf8(s.PlanetName);
-    out["ClimateLimitsPopulation"] = s.ClimateLimitsPopulation;
-    out["ClimateDeathRate"] = s.ClimateDeathRate;
-    out["ColonistsEatSupplies"] = s.ColonistsEatSupplies;
-    out["Temperature"] = s.Temperature;
-    out["ClimateName"] = s.ClimateName;
-    out["Mines"] = s.Mines;
-    out["MaxMines"] = s.MaxMines;
-    out["Factories"] = s.Factories;
-    out["MaxFactories"] = s.MaxFactories;
-    out["Supplies"] = s.Supplies;
-    out["BovinoidSupplies"] = s.BovinoidSupplies;
-    out["NeutroniumDensity"] = s.NeutroniumDensity;
-    out["DuraniumDensity"] = s.DuraniumDensity;
-    out["TritaniumDensity"] = s.TritaniumDensity;
-    out["MolybdenumDensity"] = s.MolybdenumDensity;
-    out["RaceMiningRate"] = single(s.RaceMiningRate);
-    out["NativeMiningRate"] = single(s.NativeMiningRate);
-    out["ColonistRace"] = s.ColonistRace;
-    out["ColonistPopulation"] = s.ColonistPopulation;
-    out["ColonistClans"] = s.ColonistClans;
-    out["ColonistPercentOfMax"] = s.ColonistPercentOfMax;
-    out["MaxColonists"] = s.MaxColonists;
-    out["RaceTaxModifier"] = s.RaceTaxModifier;
-    out["ColonistTax"] = s.ColonistTax;
-    out["ColonistIncome"] = s.ColonistIncome;
-    out["ColonistHappiness"] = s.ColonistHappiness;
-    out["ColonistAttitude"] = s.ColonistAttitude;
-    out["NativeRace"] = s.NativeRace;
-    out["NativeGovernment"] = s.NativeGovernment;
-    out["NativePopulation"] = s.NativePopulation;
-    out["NativeClans"] = s.NativeClans;
-    out["NativePercentOfMax"] = s.NativePercentOfMax;
-    out["MaxNatives"] = s.MaxNatives;
-    out["NativeTax"] = s.NativeTax;
-    out["GovernmentTaxFactor"] = s.GovernmentTaxFactor;
-    out["NativeIncome"] = s.NativeIncome;
-    out["NativeHappiness"] = s.NativeHappiness;
-    out["NativeAttitude"] = s.NativeAttitude;
-    out["HissMissionEnabled"] = s.HissMissionEnabled;
-    out["HissEffect"] = s.HissEffect;
-    out["ShipsHissing"] = s.ShipsHissing;
-    out["TotalIncome"] = s.TotalIncome;
-    out["NewSupplies"] = s.NewSupplies;
-    out["NewColonistHappiness"] = s.NewColonistHappiness;
-    out["ColonistHappinessChange"] = s.ColonistHappinessChange;
-    out["ColonistNewAttitude"] = s.ColonistNewAttitude;
-    out["NewNativeHappiness"] = s.NewNativeHappiness;
-    out["NativeHappinessChange"] = s.NativeHappinessChange;
-    out["NativeNewAttitude"] = s.NativeNewAttitude;
-    out["ColonistGrowth"] = single(s.ColonistGrowth);
-    out["ColonistGrowthClans"] = s.ColonistGrowthClans;
-    out["NativeGrowth"] = single(s.NativeGrowth);
-    out["NativeGrowthClans"] = s.NativeGrowthClans;
-    out["NeutroniumMined"] = s.NeutroniumMined;
-    out["DuraniumMined"] = s.DuraniumMined;
-    out["TritaniumMined"] = s.TritaniumMined;
-    out["MolybdenumMined"] = s.MolybdenumMined;
-    out["NeutroniumInGround"] = s.NeutroniumInGround;
-    out["NeutroniumOnSurface"] = s.NeutroniumOnSurface;
-    out["DuraniumInGround"] = s.DuraniumInGround;
-    out["DuraniumOnSurface"] = s.DuraniumOnSurface;
-    out["TritaniumInGround"] = s.TritaniumInGround;
-    out["TritaniumOnSurface"] = s.TritaniumOnSurface;
-    out["MolybdenumInGround"] = s.MolybdenumInGround;
-    out["MolybdenumOnSurface"] = s.MolybdenumOnSurface;
-    return out;
+void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
+    out.StartObject();
+    out.Field("PlanetName", Windows1252ToUtf8(s.PlanetName));
+    out.Field("ClimateLimitsPopulation", s.ClimateLimitsPopulation);
+    out.Field("ClimateDeathRate", s.ClimateDeathRate);
+    out.Field("ColonistsEatSupplies", s.ColonistsEatSupplies);
+    out.Field("Temperature", s.Temperature);
+    out.Field("ClimateName", s.ClimateName);
+    out.Field("Mines", s.Mines);
+    out.Field("MaxMines", s.MaxMines);
+    out.Field("Factories", s.Factories);
+    out.Field("MaxFactories", s.MaxFactories);
+    out.Field("Supplies", s.Supplies);
+    out.Field("BovinoidSupplies", s.BovinoidSupplies);
+    out.Field("NeutroniumDensity", s.NeutroniumDensity);
+    out.Field("DuraniumDensity", s.DuraniumDensity);
+    out.Field("TritaniumDensity", s.TritaniumDensity);
+    out.Field("MolybdenumDensity", s.MolybdenumDensity);
+    out.Field("RaceMiningRate", s.RaceMiningRate);
+    out.Field("NativeMiningRate", s.NativeMiningRate);
+    out.Field("ColonistRace", s.ColonistRace);
+    out.Field("ColonistPopulation", s.ColonistPopulation);
+    out.Field("ColonistClans", s.ColonistClans);
+    out.Field("ColonistPercentOfMax", s.ColonistPercentOfMax);
+    out.Field("MaxColonists", s.MaxColonists);
+    out.Field("RaceTaxModifier", s.RaceTaxModifier);
+    out.Field("ColonistTax", s.ColonistTax);
+    out.Field("ColonistIncome", s.ColonistIncome);
+    out.Field("ColonistHappiness", s.ColonistHappiness);
+    out.Field("ColonistAttitude", s.ColonistAttitude);
+    out.Field("NativeRace", s.NativeRace);
+    out.Field("NativeGovernment", s.NativeGovernment);
+    out.Field("NativePopulation", s.NativePopulation);
+    out.Field("NativeClans", s.NativeClans);
+    out.Field("NativePercentOfMax", s.NativePercentOfMax);
+    out.Field("MaxNatives", s.MaxNatives);
+    out.Field("NativeTax", s.NativeTax);
+    out.Field("GovernmentTaxFactor", s.GovernmentTaxFactor);
+    out.Field("NativeIncome", s.NativeIncome);
+    out.Field("NativeHappiness", s.NativeHappiness);
+    out.Field("NativeAttitude", s.NativeAttitude);
+    out.Field("HissMissionEnabled", s.HissMissionEnabled);
+    out.Field("HissEffect", s.HissEffect);
+    out.Field("ShipsHissing", s.ShipsHissing);
+    out.Field("TotalIncome", s.TotalIncome);
+    out.Field("NewSupplies", s.NewSupplies);
+    out.Field("NewColonistHappiness", s.NewColonistHappiness);
+    out.Field("ColonistHappinessChange", s.ColonistHappinessChange);
+    out.Field("ColonistNewAttitude", s.ColonistNewAttitude);
+    out.Field("NewNativeHappiness", s.NewNativeHappiness);
+    out.Field("NativeHappinessChange", s.NativeHappinessChange);
+    out.Field("NativeNewAttitude", s.NativeNewAttitude);
+    out.Field("ColonistGrowth", s.ColonistGrowth);
+    out.Field("ColonistGrowthClans", s.ColonistGrowthClans);
+    out.Field("NativeGrowth", s.NativeGrowth);
+    out.Field("NativeGrowthClans", s.NativeGrowthClans);
+    out.Field("NeutroniumMined", s.NeutroniumMined);
+    out.Field("DuraniumMined", s.DuraniumMined);
+    out.Field("TritaniumMined", s.TritaniumMined);
+    out.Field("MolybdenumMined", s.MolybdenumMined);
+    out.Field("NeutroniumInGround", s.NeutroniumInGround);
+    out.Field("NeutroniumOnSurface", s.NeutroniumOnSurface);
+    out.Field("DuraniumInGround", s.DuraniumInGround);
+    out.Field("DuraniumOnSurface", s.DuraniumOnSurface);
+    out.Field("TritaniumInGround", s.TritaniumInGround);
+    out.Field("TritaniumOnSurface", s.TritaniumOnSurface);
+    out.Field("MolybdenumInGround", s.MolybdenumInGround);
+    out.Field("MolybdenumOnSurface", s.MolybdenumOnSurface);
+    out.EndObject();
 }
 
-OrderedJson Economics(const Json& input, const NumberFormat& format) {
+// The state an input object describes: the simulator's opening values, with each field the object gives.
+// Unless `rawModel` is set, the choices are then made as the window's lists make them (ApplyChoices).
+EconomicState ReadEconomicState(const Json& input, bool rawModel) {
     EconomicState s;
     FillNameTables(s);
     InitializeValues(s, 0);
@@ -144,14 +162,13 @@ OrderedJson Economics(const Json& input, const NumberFormat& format) {
     in.Integer("MolybdenumDensity", 0, 100, s.MolybdenumDensity);
     in.Integer("ColonistRace", 0, kRaceCount - 1, s.ColonistRace);
     in.Integer("ColonistPopulation", 0, kMostPersons, s.ColonistPopulation);
-    in.Integer("RaceTaxModifier", 0, 50, s.RaceTaxModifier);
+    Given<int16_t> modifier;
+    in.Integer("RaceTaxModifier", 0, 50, modifier.Value);
     in.Integer("ColonistTax", 0, 100, s.ColonistTax);
     in.Integer("ColonistHappiness", -200, 100, s.ColonistHappiness);
     in.Integer("NativeRace", 0, kNativeRaceCount - 1, s.NativeRace);
-    in.Integer("NativeGovernment", 0, kNativeGovernmentCount - 1, s.NativeGovernment);
-    // As the window's government list keeps it, unless the script asks for another factor.
-    s.GovernmentTaxFactor = static_cast<int16_t>(2 * s.NativeGovernment);
-    in.Integer("GovernmentTaxFactor", 0, 18, s.GovernmentTaxFactor);
+    Given<int16_t> government;
+    in.Integer("NativeGovernment", 0, kNativeGovernmentCount - 1, government.Value);
     in.Integer("NativePopulation", 0, kMostPersons, s.NativePopulation);
     in.Integer("NativeTax", 0, 100, s.NativeTax);
     in.Integer("NativeHappiness", -200, 100, s.NativeHappiness);
@@ -168,23 +185,73 @@ OrderedJson Economics(const Json& input, const NumberFormat& format) {
     in.Integer("MolybdenumOnSurface", 0, kMostKilotons, s.MolybdenumOnSurface);
     in.RejectUnknownKeys();
 
-    const EconomicColours colours = CalculateEconomics(s);
-    const ControlTexts texts = DisplayValues(s, format);
-
-    OrderedJson out;
-    out["state"] = EconomicStateJson(s);
-    out["colours"]["lblClimate"] = colours.lblClimate.Hex();
-    out["colours"]["lblColonistAttitude"] = colours.lblColonistAttitude.Hex();
-    out["colours"]["lblNativeAttitude"] = colours.lblNativeAttitude.Hex();
-    out["colours"]["lblColonistNewAttitude"] = colours.lblColonistNewAttitude.Hex();
-    out["colours"]["lblNativeNewAttitude"] = colours.lblNativeNewAttitude.Hex();
-    out["colours"]["lblColonistGrowth"] = colours.lblColonistGrowth.Hex();
-    out["colours"]["lblColonistGrowthClans"] = colours.lblColonistGrowthClans.Hex();
-    out["texts"] = TextsJson(texts);
-    return out;
+    if (rawModel) {
+        // Every field as given, and the opening value for every other.
+        s.RaceTaxModifier = modifier.Or(s.RaceTaxModifier);
+        s.NativeGovernment = government.Or(s.NativeGovernment);
+    } else {
+        ApplyChoices(s, modifier, government);
+    }
+    return s;
 }
 
-OrderedJson Population(const Json& input, const NumberFormat& format) {
+// `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
+// in the window, instead of making the whole list anew for every object.
+void Economics(const Json& input, bool rawModel, const NumberFormat& format, ControlTexts& texts,
+               JsonWriter& out) {
+    EconomicState s = ReadEconomicState(input, rawModel);
+    const EconomicColours colours = CalculateEconomics(s);
+    DisplayValues(s, format, texts);
+
+    out.StartObject();
+    out.Key("state");
+    WriteEconomicState(s, out);
+    out.Key("colours");
+    out.StartObject();
+    out.Field("lblClimate", colours.lblClimate.Hex());
+    out.Field("lblColonistAttitude", colours.lblColonistAttitude.Hex());
+    out.Field("lblNativeAttitude", colours.lblNativeAttitude.Hex());
+    out.Field("lblColonistNewAttitude", colours.lblColonistNewAttitude.Hex());
+    out.Field("lblNativeNewAttitude", colours.lblNativeNewAttitude.Hex());
+    out.Field("lblColonistGrowth", colours.lblColonistGrowth.Hex());
+    out.Field("lblColonistGrowthClans", colours.lblColonistGrowthClans.Hex());
+    out.EndObject();
+    out.Key("texts");
+    WriteTexts(texts, out);
+    out.EndObject();
+}
+
+// The advice for the state an object describes, under the names the projection's columns use.
+void Advise(const Json& input, bool rawModel, int32_t turns, JsonWriter& out) {
+    const EconomicState s = ReadEconomicState(input, rawModel);
+    const TaxAdvice advice = turns > 1 ? AdviseTaxOverTurns(s, turns) : AdviseTax(s);
+    const auto rate = [&out](const char* key, const std::optional<int16_t>& value) {
+        out.Key(key);
+        if (value) {
+            out.Int(*value);
+        } else {
+            out.Null();
+        }
+    };
+    out.StartObject();
+    rate("AdvisedColonistTax", advice.ColonistTax);
+    rate("AdvisedNativeTax", advice.NativeTax);
+    out.Field("AdvisedColonistIncome", advice.ColonistIncome);
+    out.Field("AdvisedNativeIncome", advice.NativeIncome);
+    out.Field("AdvisedTotalIncome", advice.TotalIncome);
+    // Over one turn the sums are the first turn's incomes.
+    out.Field("AdvisedColonistIncomeOverTurns", turns > 1 ? advice.ColonistIncomeOverTurns : advice.ColonistIncome);
+    out.Field("AdvisedNativeIncomeOverTurns", turns > 1 ? advice.NativeIncomeOverTurns : advice.NativeIncome);
+    out.EndObject();
+}
+
+void AddRawModelFlag(CLI::App& command, bool& rawModel) {
+    command.add_flag("--raw-model", rawModel,
+                     "take every field as given: no tax modifier from the colonist race, no government settled "
+                     "by the native race");
+}
+
+void Population(const Json& input, const NumberFormat& format, JsonWriter& out) {
     PopOptimizerState state;
     InitializeOptimizer(state, 0);
     int16_t climateLimitsPopulation = 1; // the optimizer opens with the box ticked
@@ -196,13 +263,16 @@ OrderedJson Population(const Json& input, const NumberFormat& format) {
     in.RejectUnknownKeys();
 
     CalculateClans(state, state.Temperature, climateLimitsPopulation);
-    OrderedJson out;
-    out["MaxColonistClans"] = state.MaxColonistClans;
-    out["texts"]["MaxClans"] = MaxClansText(state, format);
-    return out;
+    out.StartObject();
+    out.Field("MaxColonistClans", state.MaxColonistClans);
+    out.Key("texts");
+    out.StartObject();
+    out.Field("MaxClans", MaxClansText(state, format));
+    out.EndObject();
+    out.EndObject();
 }
 
-OrderedJson Fighters(const Json& input, const NumberFormat&) {
+void Fighters(const Json& input, const NumberFormat&, JsonWriter& out) {
     int16_t cargo = 400; // the tool opens at 400 KT
     JsonInput in(input);
     in.Integer("Cargo", 0, 999, cargo);
@@ -210,13 +280,14 @@ OrderedJson Fighters(const Json& input, const NumberFormat&) {
 
     FreeFighterState state;
     const int16_t fighters = CalculateFighters(state, cargo);
-    OrderedJson out;
-    out["FighterCount"] = fighters;
-    out["TritaniumCost"] = state.TritaniumCost;
-    out["MolybdenumCost"] = state.MolybdenumCost;
-    out["SuppliesCost"] = state.SuppliesCost;
-    out["texts"] = TextsJson(FighterTexts(state));
-    return out;
+    out.StartObject();
+    out.Field("FighterCount", fighters);
+    out.Field("TritaniumCost", state.TritaniumCost);
+    out.Field("MolybdenumCost", state.MolybdenumCost);
+    out.Field("SuppliesCost", state.SuppliesCost);
+    out.Key("texts");
+    WriteTexts(FighterTexts(state), out);
+    out.EndObject();
 }
 
 OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
@@ -277,7 +348,7 @@ int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
     for (const PlanetRecord& planet : planets) {
         out["Planets"].push_back(PlanetJson(planet, names));
     }
-    if (std::string problem = WriteAndFlush(std::cout, out.dump() + "\n"); !problem.empty()) {
+    if (std::string problem = WriteLineAndFlush(std::cout, out.dump()); !problem.empty()) {
         std::cerr << "skyvellum-calc planets: " << problem << "\n";
         return kExitFileError;
     }
@@ -287,16 +358,37 @@ int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
 } // namespace
 
 std::vector<StreamSubcommand> EconomicsSubcommands() {
+    // The options' values, filled when the command line is read and read by the handlers.
+    auto rawModel = std::make_shared<bool>(false);
+    auto adviseRawModel = std::make_shared<bool>(false);
+    auto turns = std::make_shared<int32_t>(1);
     return {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         Economics},
+         [texts = std::make_shared<ControlTexts>(), rawModel](const Json& input, const NumberFormat& format,
+                                                              JsonWriter& out) {
+             Economics(input, *rawModel, format, *texts, out);
+         },
+         [rawModel](CLI::App& command) { AddRawModelFlag(command, *rawModel); }},
+        {"advise",
+         "Tax advisor: the highest colonist and native tax rates whose people's happiness does not fall, for "
+         "the next turn or over --turns turns, with the incomes at those rates.",
+         [rawModel = adviseRawModel, turns](const Json& input, const NumberFormat&, JsonWriter& out) {
+             Advise(input, *rawModel, *turns, out);
+         },
+         [rawModel = adviseRawModel, turns](CLI::App& command) {
+             AddRawModelFlag(command, *rawModel);
+             command.add_option("--turns", *turns, "turns the happiness must hold over")
+                 ->check(CLI::Range(1, 100))
+                 ->default_str("1");
+         }},
         {"population",
-         "Population optimizer: the most colonist clans a planet's climate supports for a race.", Population},
+         "Population optimizer: the most colonist clans a planet's climate supports for a race.", Population,
+         nullptr},
         {"fighters",
          "Free fighter tool: fighters in free cargo space and their Tritanium, Molybdenum and supplies.",
-         Fighters},
+         Fighters, nullptr},
     };
 }
 

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/locale_format.h"
+#include "cli/message_text.h"
 #include "cli/output_check.h"
 #include "cli/stream_runner.h"
 #include "cli/subcommand.h"
@@ -18,8 +19,8 @@ using namespace sky::cli;
 namespace {
 
 int Run(int argc, char** argv) {
-    CLI::App app{"The calculations of Skyvellum for scripts: economics, population, fighters, planets, "
-                 "defence and minehit.",
+    CLI::App app{"The calculations of Skyvellum for scripts: economics, advise, population, fighters, planets, "
+                 "project, defence and minehit.",
                  "skyvellum-calc"};
     app.set_version_flag("--version", std::string("skyvellum-calc ") + SKYVELLUM_VERSION);
     app.require_subcommand(1);
@@ -33,8 +34,12 @@ int Run(int argc, char** argv) {
     std::vector<CLI::App*> streamApps;
     for (const auto& command : streams) {
         streamApps.push_back(app.add_subcommand(command.Name, command.Description));
+        if (command.AddOptions) {
+            command.AddOptions(*streamApps.back());
+        }
     }
     FileSubcommand planets = AddPlanetsSubcommand(app);
+    FileSubcommand project = AddProjectSubcommand(app);
 
     try {
         app.parse(argc, argv);
@@ -48,7 +53,7 @@ int Run(int argc, char** argv) {
         std::cout << app.version() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "skyvellum-calc: " << error.what() << "\nRun skyvellum-calc --help for the subcommands.\n";
+        std::cerr << "skyvellum-calc: " << MessageText(error.what()) << "\nRun skyvellum-calc --help for the subcommands.\n";
         return kExitInputError;
     }
 
@@ -56,13 +61,15 @@ int Run(int argc, char** argv) {
     if (!localeName.empty()) {
         auto chosen = NumberFormatForLocale(localeName);
         if (!chosen) {
-            std::cerr << "skyvellum-calc: unknown locale " << localeName << "\n";
+            std::cerr << "skyvellum-calc: unknown locale " << MessageText(localeName) << "\n";
             return kExitInputError;
         }
         format = *chosen;
     }
-    if (planets.Command != nullptr && planets.Command->parsed()) {
-        return planets.Run(format);
+    for (const FileSubcommand* files : {&planets, &project}) {
+        if (files->Command != nullptr && files->Command->parsed()) {
+            return files->Run(format);
+        }
     }
     for (size_t i = 0; i < streams.size(); ++i) {
         if (streamApps[i]->parsed()) {

@@ -17,9 +17,9 @@ std::string OutputFailure(int error) {
            std::string(error != 0 ? std::strerror(error) : "the system did not take the data");
 }
 
-std::string WriteAndFlush(std::ostream& out, const std::string& text) {
+std::string WriteLineAndFlush(std::ostream& out, std::string_view text) {
     errno = 0;
-    out << text << std::flush;
+    out << text << '\n' << std::flush;
     return out ? std::string() : OutputFailure(errno);
 }
 

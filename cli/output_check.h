@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace sky::cli {
 
@@ -11,9 +12,9 @@ namespace sky::cli {
 // write, 0 when the system gave none.
 std::string OutputFailure(int error);
 
-// Writes `text` to `out` and flushes it: empty when the system took it all, the message otherwise, with
-// the reason of the failed write itself (later calls would no longer know it).
-std::string WriteAndFlush(std::ostream& out, const std::string& text);
+// Writes `text` and a line end to `out` and flushes it: empty when the system took it all, the message
+// otherwise, with the reason of the failed write itself (later calls would no longer know it).
+std::string WriteLineAndFlush(std::ostream& out, std::string_view text);
 
 // Empty when standard input can be read; otherwise what is wrong with it ("standard input is closed",
 // "standard input is a directory, not a file").

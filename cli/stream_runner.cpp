@@ -13,6 +13,7 @@ int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::
               std::ostream& errors) {
     const std::string who = "skyvellum-calc " + command.Name;
     int status = kExitOk;
+    JsonWriter answer;
     for (long objectNumber = 1;; ++objectNumber) {
         ReadResult input = ReadInput(in);
         if (input.What == ReadResult::Kind::End) {
@@ -28,15 +29,15 @@ int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::
             status = kExitInputError;
             continue;
         }
-        std::string line;
         try {
-            line = command.Handler(input.Value, format).dump() + "\n";
+            answer.Clear();
+            command.Handler(input.Value, format, answer);
         } catch (const InputError& error) {
             errors << where << ": " << error.what() << "\n";
             status = kExitInputError;
             continue;
         }
-        if (std::string problem = WriteAndFlush(out, line); !problem.empty()) {
+        if (std::string problem = WriteLineAndFlush(out, answer.Text()); !problem.empty()) {
             errors << who << ": " << problem << "\n";
             return kExitFileError;
         }

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/json_writer.h"
 #include "shell/core/number_format.h"
 
 namespace sky::cli {
@@ -25,12 +26,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-using ObjectHandler = std::function<OrderedJson(const Json& input, const NumberFormat& format)>;
+// Writes the answer to one input object into `answer`, a writer cleared for it. An InputError thrown
+// part-way leaves a half-written answer, which the caller drops.
+using ObjectHandler = std::function<void(const Json& input, const NumberFormat& format, JsonWriter& answer)>;
 
 struct StreamSubcommand {
     std::string Name;
     std::string Description;
     ObjectHandler Handler;
+    // Adds the subcommand's own options, when it has any; the handler reads their values.
+    std::function<void(CLI::App& command)> AddOptions;
 };
 
 // Each subsystem contributes its subcommands here (economics_commands.cpp, combat_commands.cpp).
@@ -45,6 +50,7 @@ struct FileSubcommand {
 };
 
 FileSubcommand AddPlanetsSubcommand(CLI::App& app);
+FileSubcommand AddProjectSubcommand(CLI::App& app);
 
 // Exit statuses scripts rely on.
 inline constexpr int kExitOk = 0;

@@ -225,11 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "field ColonistTax must be a whole number in 0..100"},
         ErrorCase{
             "PlanetNameNotText", {"economics"}, R"({"PlanetName": 5})", 2, "field PlanetName must be a text"},
-        ErrorCase{"GovernmentFactorOutOfRange",
+        // The factor always follows the government; a script cannot set it apart from it.
+        ErrorCase{"GovernmentTaxFactorIsNoInput",
                   {"economics"},
-                  R"({"GovernmentTaxFactor": 19})",
+                  R"({"GovernmentTaxFactor": 4})",
                   2,
-                  "field GovernmentTaxFactor is 19, outside its range 0..18"},
+                  R"(unknown field "GovernmentTaxFactor")"},
         ErrorCase{"PopulationRace",
                   {"population"},
                   R"({"Race": 12})",

@@ -12,8 +12,8 @@ touch PDATA1.DAT PLANET.NM notes.txt
 failures=0
 # name | words typed (the last one is being completed) | the offer expected
 cases=(
-    "every subcommand after the program|skyvellum-calc ''|defence economics fighters minehit planets population"
-    "subcommands by their first letters|skyvellum-calc p|planets population"
+    "every subcommand after the program|skyvellum-calc ''|advise defence economics fighters minehit planets population project"
+    "subcommands by their first letters|skyvellum-calc p|planets population project"
     "the program's options|skyvellum-calc -|--help --locale --version -h"
     "the options of planets|skyvellum-calc planets --|--help --names"
     "a database file after planets|skyvellum-calc planets PD|PDATA1.DAT"
