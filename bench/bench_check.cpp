@@ -19,7 +19,7 @@ using nlohmann::json;
 
 constexpr const char* kToolWindows[] = {"About",   "AttackDefenceValues", "DefenceSim", "EconomicSim",
                                         "FreeFighters", "MineHit",     "MissionOrderRef", "PlanetList",
-                                        "PopOp",   "DefaultDir",          "Browser"};
+                                        "PopOp",   "DefaultDir",          "Projection", "EmpireTable", "Browser"};
 
 // Medians in nanoseconds of the Google Benchmark runs, by run name ("BM_ReadPlanetDatabase/500").
 std::optional<double> CoreMedian(const json& core, const std::string& run) {

@@ -20,6 +20,8 @@ const ToolWindowInfo kToolWindows[kToolWindowCount] = {
     {ToolWindow::PlanetList, "PlanetList", nullptr},
     {ToolWindow::PopOp, "PopOp", "mnuOptimizePopulation"},
     {ToolWindow::DefaultDir, "DefaultDir", nullptr},
+    {ToolWindow::Projection, "Projection", nullptr},
+    {ToolWindow::EmpireTable, "EmpireTable", "mnuEmpireTable"},
     {ToolWindow::Browser, "Browser", nullptr},
 };
 

@@ -18,6 +18,7 @@ const ToolWindowInfo& Info(ToolWindow id) { return kToolWindows[static_cast<int>
 const ToolWindowInfo* Owner(ToolWindow id) {
     switch (id) {
     case ToolWindow::PlanetList:
+    case ToolWindow::Projection:
         return &Info(ToolWindow::EconomicSim);
     case ToolWindow::Browser:
         return &Info(ToolWindow::DefaultDir);

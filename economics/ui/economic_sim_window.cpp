@@ -104,6 +104,11 @@ void EconomicSim::BuildMenus() {
     mnuSelectPlanet_->setObjectName("mnuSelectPlanet");
     mnuSelectPlanet_->setEnabled(false);
     connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::PlanetList); });
+
+    bar->addSeparator()->setObjectName("mnuDivider3");
+    QAction* projection = bar->addAction("&Projection");
+    projection->setObjectName("mnuProjection");
+    connect(projection, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::Projection); });
 }
 
 void EconomicSim::SetUpEntryFields() {
@@ -331,6 +336,7 @@ void EconomicSim::CalculateEconomics() {
     SetTextColour(c_.lblColonistGrowth, colours.lblColonistGrowth);
     SetTextColour(c_.lblColonistGrowthClans, colours.lblColonistGrowthClans);
     DisplayValues();
+    emit Calculated();
 }
 
 void EconomicSim::DisplayValues() {
@@ -387,6 +393,7 @@ bool EconomicSim::eventFilter(QObject* watched, QEvent* event) {
 void EconomicSim::closeEvent(QCloseEvent* event) {
     // The planet list belongs to this simulator: a pick with no simulator open would have nowhere to go.
     windows_.Unload(ToolWindow::PlanetList);
+    windows_.Unload(ToolWindow::Projection);
     raceMenu_.SetRaceMenuEnabled(true);
     raceMenu_.SelectRace(state_.ColonistRace);
     shared_.EconomicSimOpen = kFalse;

@@ -24,7 +24,7 @@ void InitializeSharedState(SharedState& state, const std::string& currentDirecto
     for (Flag* flag : {&state.AboutOpen, &state.AttackDefenceValuesOpen, &state.DefenceSimOpen,
                        &state.EconomicSimOpen, &state.FreeFightersOpen, &state.MineHitOpen,
                        &state.MissionOrderRefOpen, &state.PlanetListOpen, &state.PopOpOpen,
-                       &state.DefaultDirOpen, &state.BrowserOpen}) {
+                       &state.DefaultDirOpen, &state.ProjectionOpen, &state.EmpireTableOpen, &state.BrowserOpen}) {
         *flag = kFalse;
     }
     state.CurrentRace = 0;

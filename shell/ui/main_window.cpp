@@ -2,6 +2,7 @@
 #include "shell/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -87,6 +88,8 @@ void Main::BuildMenus() {
     AddItem(economics, "&Optimize Population", "mnuOptimizePopulation", ToolWindow::PopOp);
     AddItem(economics, "&Planetary Economic Simulator", "mnuPlanetarySimulator", ToolWindow::EconomicSim);
     AddItem(economics, "&Free Fighter Production", "mnuFreeFighterProduction", ToolWindow::FreeFighters);
+    AddSeparator(economics, "mnuDivider4");
+    AddItem(economics, "&Empire Table", "mnuEmpireTable", ToolWindow::EmpireTable);
 
     QMenu* defence = bar->addMenu("&Defence");
     defence->setObjectName("mnuDefence");
@@ -125,7 +128,9 @@ void Main::ShowHelp() {
     if (help_ == nullptr) {
         help_ = new HelpViewer(FromNative(state_.StartDir), this);
     }
-    help_->ShowHelpFile();
+    // F1 opens the help at the section of the window it was pressed in, where that window has one.
+    QWidget* active = QApplication::activeWindow();
+    help_->ShowHelpFile(active != nullptr ? active->property(kHelpSectionProperty).toString() : QString());
 }
 
 void Main::paintEvent(QPaintEvent*) {

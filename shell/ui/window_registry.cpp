@@ -33,6 +33,10 @@ Flag& WindowRegistry::OpenFlag(ToolWindow id) const {
         return state_.PopOpOpen;
     case ToolWindow::DefaultDir:
         return state_.DefaultDirOpen;
+    case ToolWindow::Projection:
+        return state_.ProjectionOpen;
+    case ToolWindow::EmpireTable:
+        return state_.EmpireTableOpen;
     case ToolWindow::Browser:
         break;
     }

@@ -26,10 +26,12 @@ enum class ToolWindow {
     PlanetList,
     PopOp,
     DefaultDir,
+    Projection,
+    EmpireTable,
     Browser,
 };
 
-inline constexpr int kToolWindowCount = 11;
+inline constexpr int kToolWindowCount = 13;
 
 class WindowRegistry {
 public:

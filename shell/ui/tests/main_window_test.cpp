@@ -81,13 +81,15 @@ private slots:
         QCOMPARE(ActionTexts(file), (QStringList{"&Options", "-", "&Exit"}));
         QVERIFY2(!p.main->findChild<QAction*>("mnuOptions")->isEnabled(), "File, Options is greyed out");
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuEconomics")),
-                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator", "&Free Fighter Production"}));
+                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator", "&Free Fighter Production", "-",
+                              "&Empire Table"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuDefence")),
                  (QStringList{"&Set Ground Attack/Defence Values", "&Planetary Defence Simulator",
                               "&Mine Hit Probability Calculator"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuHelp")),
                  (QStringList{"&Index", "-", "&Mission Order Reference", "-", "About Skyvellum"}));
-        for (const char* name : {"mnuDivider1", "mnuDivider2", "mnuDivider3", "mnuSetGrounjdAttackDefenceValues",
+        for (const char* name : {"mnuDivider1", "mnuDivider2", "mnuDivider3", "mnuDivider4", "mnuEmpireTable",
+                                 "mnuSetGrounjdAttackDefenceValues",
                                  "mnuPlanetarySimulator", "mnuAbout"}) {
             QVERIFY2(p.main->findChild<QAction*>(name) != nullptr, name);
         }
@@ -188,7 +190,8 @@ private slots:
     void closingSweepsEveryWindowInOrder() {
         Program p;
         const QStringList order{"About", "AttackDefenceValues", "DefenceSim", "EconomicSim", "FreeFighters",
-                                "MineHit", "MissionOrderRef", "PlanetList", "PopOp", "DefaultDir"};
+                                "MineHit", "MissionOrderRef", "PlanetList", "PopOp", "DefaultDir",
+                                "Projection", "EmpireTable"};
         for (int i = 0; i < order.size(); ++i) {
             p.RegisterFlagged(static_cast<ToolWindow>(i), order[i]);
         }
