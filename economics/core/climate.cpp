@@ -5,17 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/core/races.h"
 #include "shell/core/rounding.h"
 
 namespace sky {
 
 namespace {
-
-// The game's races with climate rules of their own.
-constexpr int16_t kFascists = 4;
-constexpr int16_t kCrystalPeople = 7;
-constexpr int16_t kRobots = 9;
-constexpr int16_t kRebels = 10;
 
 // The game measures temperature in hundredths of pi: 100 degrees is one half turn of the sine.
 double SineOfTemperature(int16_t T) {

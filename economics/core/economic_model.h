@@ -43,9 +43,17 @@ void InitializeValues(EconomicState& state, SharedState& shared);
 // included (the display's first step). The window then applies the colours and the texts of
 // EconomicDisplayTexts.
 //
+// GovernmentTaxFactor is not an input: the turn sets it to twice NativeGovernment before the natives'
+// tax uses it, as the window's government list always has it.
+//
 // An overpopulated planet with no whole colonist clan (50 colonists or fewer) has no percentage to lose:
 // its ColonistGrowth is 0 when no clan is lost and -100 (the whole population) when the death rate takes
 // a clan, never a division by zero.
 EconomicColours CalculateEconomics(EconomicState& state);
+
+// After CalculateEconomics: whether the colonists are at their maximum, that is at or above MaxColonists,
+// or so close to it that one turn's growth at their temperature and tax would pass it (which is when the
+// model stops their growth for want of room).
+bool ColonistsAtCapacity(const EconomicState& state);
 
 } // namespace sky

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "economics/core/economic_choices.h"
+
 namespace sky {
 
 namespace {
@@ -74,7 +76,20 @@ int16_t FindListedPlanet(const SharedState& shared, const std::string& name) {
 }
 
 void CopyPlanetRecord(EconomicState& s, const PlanetRecord& rec, const SharedState& shared) {
-    s.PlanetName = ValidPlanetNumber(rec.PlanetNumber) ? shared.PlanetNames[rec.PlanetNumber] : std::string();
+    CopyPlanetRecord(s, rec, shared.PlanetNames);
+}
+
+void ChoosePlanet(EconomicState& s, const PlanetRecord& rec, const PlanetNameTable& names) {
+    CopyPlanetRecord(s, rec, names);
+    ChooseColonistRace(s, s.ColonistRace);
+    // A government the natives keep still gets its tax factor.
+    if (!ChooseNativeRace(s, s.NativeRace)) {
+        ChooseNativeGovernment(s, s.NativeGovernment);
+    }
+}
+
+void CopyPlanetRecord(EconomicState& s, const PlanetRecord& rec, const PlanetNameTable& names) {
+    s.PlanetName = ValidPlanetNumber(rec.PlanetNumber) ? names[rec.PlanetNumber] : std::string();
     s.Temperature = Clamp16(100 - rec.TemperatureCode, 0, 100);
     s.Mines = Clamp16(rec.Mines, 0, 450);
     s.Factories = Clamp16(rec.Factories, 0, 350);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economics/core/economic_state.h"
+#include "economics/core/planet_database.h"
 #include "shell/core/planet_record.h"
 #include "shell/core/shared_state.h"
 
@@ -31,6 +32,14 @@ int16_t FindListedPlanet(const SharedState& shared, const std::string& name);
 // simulator's control for it can take is brought to the nearest end of that range (an owner outside the
 // race table becomes the nearest race index, a temperature code above 100 a temperature of 0, and
 // colonist or native clans are counted up to the 25,000,000 persons the population fields hold).
+void CopyPlanetRecord(EconomicState& state, const PlanetRecord& rec, const PlanetNameTable& names);
 void CopyPlanetRecord(EconomicState& state, const PlanetRecord& rec, const SharedState& shared);
+
+// The simulator's whole path of choosing a planet, short of showing it: the record copied as above, the
+// owner chosen as colonist race (with that race's tax modifier) and the natives chosen as native race
+// (which settles the government and its tax factor), as the window's lists do when it shows the planet.
+// The climate and hiss settings stay as the state has them. A database of any size can be carried
+// through this one record at a time.
+void ChoosePlanet(EconomicState& state, const PlanetRecord& rec, const PlanetNameTable& names);
 
 } // namespace sky

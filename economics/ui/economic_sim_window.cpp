@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
@@ -29,8 +30,6 @@
 namespace sky {
 
 namespace {
-
-constexpr int16_t kSolarFederation = 1;
 
 NumericFieldRule Restoring(int32_t upper) { return NumericFieldRule{upper, "0", InvalidTextRule::RestoreAndContinue, ""}; }
 
@@ -251,9 +250,8 @@ void EconomicSim::HissMissionEnabledClicked() {
 }
 
 void EconomicSim::ColonistRaceClicked() {
-    state_.ColonistRace = static_cast<int16_t>(c_.cmbColonistRace->currentIndex());
     // Each race comes with its own tax modifier, over whatever the player had set.
-    state_.RaceTaxModifier = state_.ColonistRace == kSolarFederation ? 20 : 10;
+    ChooseColonistRace(state_, static_cast<int16_t>(c_.cmbColonistRace->currentIndex()));
     state_.SettingControls = kTrue;
     c_.vsbRaceTaxModifier->setValue(state_.RaceTaxModifier);
     state_.SettingControls = kFalse;
@@ -261,7 +259,7 @@ void EconomicSim::ColonistRaceClicked() {
 }
 
 void EconomicSim::NativeRaceClicked() {
-    state_.NativeRace = static_cast<int16_t>(c_.cmbNativeRace->currentIndex());
+    const bool governmentChosen = ChooseNativeRace(state_, static_cast<int16_t>(c_.cmbNativeRace->currentIndex()));
     const bool natives = state_.NativeRace != 0;
     // Greyed without clearing: the natives' population, tax and happiness wait for the next race.
     for (QWidget* control :
@@ -272,11 +270,9 @@ void EconomicSim::NativeRaceClicked() {
                                          c_.lblNativeGrowth, c_.lblNativeGrowthClans}) {
         control->setEnabled(natives);
     }
-    if (!natives) {
-        SelectListItem(c_.cmbNativeGovernment, 0);
-    } else if (state_.NativeGovernment == 0) {
-        // Natives always have some rule; "Anarchy" is the least of them.
-        SelectListItem(c_.cmbNativeGovernment, 1);
+    // The list shows the government the race settled, through its own handler.
+    if (governmentChosen) {
+        SelectListItem(c_.cmbNativeGovernment, state_.NativeGovernment);
     }
     if (!IsSet(state_.SettingControls)) {
         CalculateEconomics();
@@ -284,9 +280,7 @@ void EconomicSim::NativeRaceClicked() {
 }
 
 void EconomicSim::NativeGovernmentClicked() {
-    const int g = c_.cmbNativeGovernment->currentIndex();
-    state_.NativeGovernment = static_cast<int16_t>(g);
-    state_.GovernmentTaxFactor = static_cast<int16_t>(2 * g);
+    ChooseNativeGovernment(state_, static_cast<int16_t>(c_.cmbNativeGovernment->currentIndex()));
     if (!IsSet(state_.SettingControls)) {
         CalculateEconomics();
     }
@@ -349,7 +343,7 @@ void EconomicSim::SetPlanetData() {
     if (shared_.SelectedPlanet < 0 || static_cast<size_t>(shared_.SelectedPlanet) >= shared_.Planets.size()) {
         return;
     }
-    CopyPlanetRecord(state_, shared_.Planets[shared_.SelectedPlanet], shared_);
+    ChoosePlanet(state_, shared_.Planets[shared_.SelectedPlanet], shared_.PlanetNames);
     InitializeControls();
     CalculateEconomics();
 }

@@ -1,6 +1,7 @@
 // Randomised states within the controls' ranges against a second, plain transcription of the model's
 // formulas. The transcription rounds with the floating-point unit's own ties-to-even (std::nearbyint) and
 // spells the climate rule out inline, so it shares no code with the model but the formulas themselves.
+#include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/population_optimizer.h"
@@ -164,8 +165,7 @@ EconomicState RandomState(Randomiser& r) {
     s.ColonistTax = static_cast<int16_t>(r.Between(0, 100));
     s.ColonistHappiness = static_cast<int16_t>(r.Between(-200, 100));
     s.NativeRace = static_cast<int16_t>(r.Between(0, 9));
-    s.NativeGovernment = static_cast<int16_t>(r.Between(0, 9));
-    s.GovernmentTaxFactor = static_cast<int16_t>(2 * s.NativeGovernment);
+    ChooseNativeGovernment(s, static_cast<int16_t>(r.Between(0, 9)));
     s.NativePopulation = r.Population();
     s.NativeTax = static_cast<int16_t>(r.Between(0, 100));
     s.NativeHappiness = static_cast<int16_t>(r.Between(-200, 100));

@@ -1,6 +1,9 @@
 // The economic model's worked examples: the default simulated world and the edge cases of each step.
 #include "economics/core/economic_model.h"
 
+#include "economics/core/economic_choices.h"
+#include "economics/core/natives.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,8 +18,6 @@ EconomicState DefaultState() {
     EconomicState state;
     FillNameTables(state);
     InitializeValues(state, 0);
-    // The window's government list keeps the factor at twice the government.
-    state.GovernmentTaxFactor = static_cast<int16_t>(2 * state.NativeGovernment);
     return state;
 }
 
@@ -286,8 +287,7 @@ const ModelCase kModelCases[] = {
     {"NativesPayOnTheirPresentHappiness",
      [](EconomicState& s) {
          s.NativeRace = 1;
-         s.NativeGovernment = 5;
-         s.GovernmentTaxFactor = 10;
+         ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 1000000;
          s.NativeTax = 2;
          s.NativeHappiness = 39;
@@ -302,8 +302,7 @@ const ModelCase kModelCases[] = {
     {"InsectoidsPayDouble",
      [](EconomicState& s) {
          s.NativeRace = 6;
-         s.NativeGovernment = 5;
-         s.GovernmentTaxFactor = 10;
+         ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 2000000;
          s.NativeTax = 10;
      },
@@ -315,8 +314,7 @@ const ModelCase kModelCases[] = {
      [](EconomicState& s) {
          s.ColonistPopulation = 10000;
          s.NativeRace = 1;
-         s.NativeGovernment = 9;
-         s.GovernmentTaxFactor = 18;
+         ChooseNativeGovernment(s, kUnity);
          s.NativePopulation = 20000000;
          s.NativeTax = 20;
      },
@@ -326,8 +324,7 @@ const ModelCase kModelCases[] = {
     {"AviansGainTenAfterRounding",
      [](EconomicState& s) {
          s.NativeRace = 4;
-         s.NativeGovernment = 1;
-         s.GovernmentTaxFactor = 2;
+         ChooseNativeGovernment(s, kAnarchy);
          s.NativeHappiness = 50;
      },
      [](const EconomicState& s, const EconomicColours&) {
@@ -338,8 +335,7 @@ const ModelCase kModelCases[] = {
     {"BovinoidsAddSupplies",
      [](EconomicState& s) {
          s.NativeRace = 2;
-         s.NativeGovernment = 1;
-         s.GovernmentTaxFactor = 2;
+         ChooseNativeGovernment(s, kAnarchy);
          s.NativePopulation = 1250000;
          s.Supplies = 100;
          s.Factories = 20;
@@ -474,8 +470,7 @@ TEST(EconomicModelTest, IncomesBeyondSixteenBitsAreCarriedExactly) {
     s.ColonistTax = 81;
     s.RaceTaxModifier = 50;
     s.NativeRace = 6;
-    s.NativeGovernment = 9;
-    s.GovernmentTaxFactor = 18;
+    ChooseNativeGovernment(s, kUnity);
     s.NativePopulation = 25000000;
     s.NativeTax = 40;
     CalculateEconomics(s);
