@@ -6,6 +6,8 @@
 #include "economics/ui/planet_list_window.h"
 #include "economics/ui/free_fighters_window.h"
 #include "economics/ui/pop_op_window.h"
+#include "economics/ui/projection/empire_table_window.h"
+#include "economics/ui/projection/projection_window.h"
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "combat/ui/attack_defence_values_window.h"
@@ -25,6 +27,12 @@ void RegisterToolWindows(WindowRegistry& windows, SharedState& state, Main& main
         QWidget* owner = windows.Loaded(ToolWindow::EconomicSim);
         return new PlanetList(state, windows, owner != nullptr ? owner : &main);
     });
+    // The projection looks ahead from the simulator that opened it and closes with it.
+    windows.Register(ToolWindow::Projection, [&state, &windows] {
+        auto* simulator = qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim));
+        return new Projection(state, simulator, simulator);
+    });
+    windows.Register(ToolWindow::EmpireTable, [&state, &windows] { return new EmpireTable(state, windows); });
     windows.Register(ToolWindow::PopOp, [&state, &main] { return new PopOp(state, main); });
     windows.Register(ToolWindow::FreeFighters, [&state] { return new FreeFighters(state); });
     windows.Register(ToolWindow::DefaultDir, [&state, &windows] { return new DefaultDir(state, windows); });

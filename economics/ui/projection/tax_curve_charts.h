@@ -1,0 +1,51 @@
+// The tax curve tab of the projection window: for each people, the turn's income and happiness change at
+// every tax rate 0 to 100, with the highest rate that costs no happiness and the planet's own rate marked.
+// Hovering over a curve shows the figures of that rate in the line under the charts.
+#pragma once
+
+#include <QWidget>
+
+#include "economics/core/projection_chart.h"
+#include "economics/ui/projection/chart_pieces.h"
+#include "shell/core/number_format.h"
+
+class QLabel;
+class QLineSeries;
+
+namespace sky {
+
+class TaxCurveCharts : public QWidget {
+    Q_OBJECT
+public:
+    TaxCurveCharts(NumberFormat format, QWidget* parent = nullptr);
+
+    void Show(TaxCurves curves);
+
+    const TaxCurves& Curves() const { return curves_; }
+
+    // What hovering over `rate` of a people's curve shows (the tests hover through this too).
+    void ShowRate(bool natives, int rate);
+
+private:
+    struct People {
+        ChartPieces Chart;
+        QValueAxis* Change = nullptr;
+        QLineSeries* Income = nullptr;
+        QLineSeries* HappinessChange = nullptr;
+        QLineSeries* Advised = nullptr;
+        QLineSeries* Current = nullptr;
+    };
+
+    People MakePeople(bool natives, const QString& who, const char* prefix);
+    void ShowPeople(People& people, const TaxCurve& curve, bool present);
+    void ShowMarks();
+
+    NumberFormat format_;
+    People colonists_;
+    People natives_;
+    QLabel* lblTaxRate_ = nullptr;
+    QLabel* lblTaxAdvice_ = nullptr;
+    TaxCurves curves_;
+};
+
+} // namespace sky
