@@ -55,7 +55,7 @@ Projection::Projection(SharedState& shared, EconomicSim* simulator, QWidget* par
     setCentralWidget(tabs_);
 
     entry_ = new NumericEntry(this, format_);
-    entry_->EnterActsAsTab({spnTurns_});
+    entry_->EnterActsAsTab({spnTurns_, taxCurve_->findChild<QSpinBox*>("spnTaxRate")});
 
     if (simulator_ != nullptr) {
         connect(simulator_, &EconomicSim::Calculated, this, &Projection::Redraw);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QSpinBox>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -33,18 +34,25 @@ void Mark(QLineSeries* mark, const QValueAxis* axis, int rate) {
 
 TaxCurveCharts::TaxCurveCharts(NumberFormat format, QWidget* parent) : QWidget(parent), format_(std::move(format)) {
     setObjectName("TaxCurve");
-    colonists_ = MakePeople(false, "Colonists", "Colonist");
-    natives_ = MakePeople(true, "Natives", "Native");
+    colonists_ = MakePeople("Colonists", "Colonist");
+    natives_ = MakePeople("Natives", "Native");
     lblTaxAdvice_ = new QLabel(this);
     lblTaxAdvice_->setObjectName("lblTaxAdvice");
     lblTaxAdvice_->setWordWrap(true);
     lblTaxAdvice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblTaxAdvice_->setFocusPolicy(Qt::TabFocus);
+    auto* rateCaption = new QLabel("&Read rate:", this);
+    spnTaxRate_ = new QSpinBox(this);
+    spnTaxRate_->setObjectName("spnTaxRate");
+    spnTaxRate_->setRange(0, 100);
+    spnTaxRate_->setSuffix("%");
+    rateCaption->setBuddy(spnTaxRate_);
     lblTaxRate_ = new QLabel(this);
     lblTaxRate_->setObjectName("lblTaxRate");
     lblTaxRate_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblTaxRate_->setFocusPolicy(Qt::TabFocus);
-    lblTaxRate_->setAccessibleDescription("The figures of the tax rate under the pointer");
+    lblTaxRate_->setAccessibleDescription("The figures of the rate read");
+    connect(spnTaxRate_, &QSpinBox::valueChanged, this, &TaxCurveCharts::ShowRate);
 
     auto* charts = new QHBoxLayout;
     charts->addWidget(colonists_.Chart.View);
@@ -52,10 +60,14 @@ TaxCurveCharts::TaxCurveCharts(NumberFormat format, QWidget* parent) : QWidget(p
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(charts, 1);
     layout->addWidget(lblTaxAdvice_);
-    layout->addWidget(lblTaxRate_);
+    auto* rate = new QHBoxLayout;
+    rate->addWidget(rateCaption);
+    rate->addWidget(spnTaxRate_);
+    rate->addWidget(lblTaxRate_, 1);
+    layout->addLayout(rate);
 }
 
-TaxCurveCharts::People TaxCurveCharts::MakePeople(bool natives, const QString& who, const char* prefix) {
+TaxCurveCharts::People TaxCurveCharts::MakePeople(const QString& who, const char* prefix) {
     People p;
     const QString name = QString("cht%1Tax").arg(prefix);
     p.Chart = MakeChart(who + ": income and happiness change by tax rate", name.toLatin1().constData(),
@@ -77,9 +89,9 @@ TaxCurveCharts::People TaxCurveCharts::MakePeople(bool natives, const QString& w
     p.Advised = AddLine(p.Chart, "Highest rate without loss", named("AdvisedTax").constData(), kAdvisedColour, true);
     p.Current = AddLine(p.Chart, "Rate now", named("CurrentTax").constData(), kCurrentColour, true);
     for (QLineSeries* curve : {p.Income, p.HappinessChange}) {
-        connect(curve, &QLineSeries::hovered, this, [this, natives](const QPointF& point, bool state) {
+        connect(curve, &QLineSeries::hovered, this, [this](const QPointF& point, bool state) {
             if (state) {
-                ShowRate(natives, qRound(point.x()));
+                spnTaxRate_->setValue(qRound(point.x()));
             }
         });
     }
@@ -115,13 +127,16 @@ void TaxCurveCharts::ShowMarks() {
     text += "\n";
     text += curves_.HasNatives ? advice(curves_.Natives, true, "Natives") : QString("This planet has no natives.");
     lblTaxAdvice_->setText(text);
-    ShowRate(false, curves_.Colonists.Current);
+    ShowRate(spnTaxRate_->value());
 }
 
-void TaxCurveCharts::ShowRate(bool natives, int rate) {
-    const TaxCurve& curve = natives ? curves_.Natives : curves_.Colonists;
-    const std::string text = TaxRateText(curve, natives, static_cast<int16_t>(rate), format_);
-    lblTaxRate_->setText(FromNative(text));
+void TaxCurveCharts::ShowRate(int rate) {
+    const auto r = static_cast<int16_t>(rate);
+    QString text = FromNative(TaxRateText(curves_.Colonists, false, r, format_));
+    if (curves_.HasNatives) {
+        text += "\n" + FromNative(TaxRateText(curves_.Natives, true, r, format_));
+    }
+    lblTaxRate_->setText(text);
 }
 
 } // namespace sky

@@ -1,6 +1,7 @@
 // The tax curve tab of the projection window: for each people, the turn's income and happiness change at
 // every tax rate 0 to 100, with the highest rate that costs no happiness and the planet's own rate marked.
-// Hovering over a curve shows the figures of that rate in the line under the charts.
+// The rate box under the charts reads out the figures of one rate for both peoples; hovering over a curve
+// moves the box to the rate under the pointer.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 class QLabel;
 class QLineSeries;
+class QSpinBox;
 
 namespace sky {
 
@@ -23,8 +25,8 @@ public:
 
     const TaxCurves& Curves() const { return curves_; }
 
-    // What hovering over `rate` of a people's curve shows (the tests hover through this too).
-    void ShowRate(bool natives, int rate);
+    // Shows the figures of `rate` for both peoples, as choosing it in the rate box does.
+    void ShowRate(int rate);
 
 private:
     struct People {
@@ -36,13 +38,14 @@ private:
         QLineSeries* Current = nullptr;
     };
 
-    People MakePeople(bool natives, const QString& who, const char* prefix);
+    People MakePeople(const QString& who, const char* prefix);
     void ShowPeople(People& people, const TaxCurve& curve, bool present);
     void ShowMarks();
 
     NumberFormat format_;
     People colonists_;
     People natives_;
+    QSpinBox* spnTaxRate_ = nullptr;
     QLabel* lblTaxRate_ = nullptr;
     QLabel* lblTaxAdvice_ = nullptr;
     TaxCurves curves_;
