@@ -96,12 +96,7 @@ EmpireTable::EmpireTable(SharedState& shared, WindowRegistry& windows, QWidget* 
 
     connect(cmbOwner_, &QComboBox::currentIndexChanged, this, &EmpireTable::Refresh);
     connect(spnTurnsAhead_, &QSpinBox::valueChanged, this, &EmpireTable::Refresh);
-    connect(tblEmpire_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) {
-            OpenInSimulator(index.row());
-        }
-    });
-    // Enter on a row models it too, for the player at the keyboard.
+    // A double-click activates the row, and so does Enter, for the player at the keyboard.
     connect(tblEmpire_, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid()) {
             OpenInSimulator(index.row());
