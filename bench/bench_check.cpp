@@ -130,6 +130,10 @@ int main(int argc, char** argv) {
         rows.push_back({std::string(window) + " opens and paints <= 16 ms", timing(std::string("open.") + window),
                         16e6, 1.0, false});
     }
+    rows.push_back({"Projection of 50 turns follows a step <= 16 ms", timing("projection.redraw_50"), 16e6, 1.0, false});
+    rows.push_back({"EmpireTable 32,767 planets opens <= 3 x engine", timing("empire.open_32767"),
+                    timing("empire.engine_32767"), 3.0, false});
+    rows.push_back({"EmpireTable 32,767 rows sorts < 100 ms", timing("empire.sort_32767"), 100e6, 1.0, true});
     rows.push_back({"memory, every window open <= 1.5 x bare",
                     WindowMedian(windows, "values", "memory.program"),
                     WindowMedian(windows, "values", "memory.bare"), 1.5, false, Unit::Bytes});
