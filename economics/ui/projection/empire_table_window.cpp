@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -72,7 +73,13 @@ EmpireTable::EmpireTable(SharedState& shared, WindowRegistry& windows, QWidget* 
     tblEmpire_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblEmpire_->verticalHeader()->setDefaultSectionSize(tblEmpire_->fontMetrics().height() + 6);
     tblEmpire_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblEmpire_->horizontalHeader()->setDefaultSectionSize(110);
+    // Each column as wide as its heading (and room for the sort mark), measured once: sizing to the
+    // contents would measure the rows.
+    const QFontMetrics heading(tblEmpire_->horizontalHeader()->font());
+    for (int c = 0; c < kEmpireColumnCount; ++c) {
+        const int title = heading.horizontalAdvance(EmpireColumnTitle(static_cast<EmpireColumn>(c)));
+        tblEmpire_->horizontalHeader()->resizeSection(c, std::max(title + 28, 90));
+    }
     tblEmpire_->setSortingEnabled(true);
     tblEmpire_->sortByColumn(static_cast<int>(EmpireColumn::PlanetNumber), Qt::AscendingOrder);
 

@@ -18,6 +18,7 @@
 #include "economics/core/economic_model.h"
 #include "economics/ui/economic_sim_window.h"
 #include "economics/ui/projection/tax_curve_charts.h"
+#include "shell/ui/centre_on_screen.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
@@ -63,6 +64,7 @@ Projection::Projection(SharedState& shared, EconomicSim* simulator, QWidget* par
     connect(spnTurns_, &QSpinBox::valueChanged, this, &Projection::Redraw);
     Redraw();
     resize(980, 720);
+    CentreOnScreen(this);
 }
 
 Projection::~Projection() = default;
@@ -180,9 +182,13 @@ void Projection::Redraw() {
 
     // One turn still gets an axis of some width.
     const double lastTurn = std::max(chart_.Turns, 2);
+    // Ticks on whole turns, at round numbers.
+    const int interval = chart_.Turns <= 10 ? 1 : chart_.Turns <= 20 ? 2 : 5;
     for (ChartPieces* c : {&population_, &happiness_, &income_, &minerals_}) {
         c->X->setRange(1, lastTurn);
-        c->X->setTickCount(std::min(chart_.Turns, 10) + 1);
+        c->X->setTickType(QValueAxis::TicksDynamic);
+        c->X->setTickAnchor(0);
+        c->X->setTickInterval(interval);
     }
     if (chart_.HasNatives) {
         FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans, &chart_.NativeClans,

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -86,7 +87,7 @@ TaxCurveCharts::People TaxCurveCharts::MakePeople(const QString& who, const char
     p.Chart.Chart->addSeries(p.HappinessChange);
     p.HappinessChange->attachAxis(p.Chart.X);
     p.HappinessChange->attachAxis(p.Change);
-    p.Advised = AddLine(p.Chart, "Highest rate without loss", named("AdvisedTax").constData(), kAdvisedColour, true);
+    p.Advised = AddLine(p.Chart, "Safe rate", named("AdvisedTax").constData(), kAdvisedColour, true);
     p.Current = AddLine(p.Chart, "Rate now", named("CurrentTax").constData(), kCurrentColour, true);
     for (QLineSeries* curve : {p.Income, p.HappinessChange}) {
         connect(curve, &QLineSeries::hovered, this, [this](const QPointF& point, bool state) {
@@ -99,7 +100,13 @@ TaxCurveCharts::People TaxCurveCharts::MakePeople(const QString& who, const char
 }
 
 void TaxCurveCharts::Show(TaxCurves curves) {
+    const bool first = curves_.Colonists.Income.empty();
     curves_ = std::move(curves);
+    if (first) {
+        // The box starts on the planet's own colonist rate; from then on it stays where the player put it.
+        const QSignalBlocker quiet(spnTaxRate_);
+        spnTaxRate_->setValue(curves_.Colonists.Current);
+    }
     ShowPeople(colonists_, curves_.Colonists, true);
     ShowPeople(natives_, curves_.Natives, curves_.HasNatives);
     ShowMarks();
