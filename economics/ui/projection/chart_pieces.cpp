@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QValueAxis>
+#include <QVariant>
 #include <algorithm>
 
 namespace sky {
@@ -76,6 +77,13 @@ void FitAxis(QValueAxis* axis, std::initializer_list<const std::vector<double>*>
             highest = std::max(highest, *most);
         }
     }
+    // Every change of range lays the chart out anew; the simulator's steps mostly leave the range as it
+    // was, so the axis keeps the range it was fitted to and is left alone when that has not moved.
+    const QPointF fitted(lowest, highest);
+    if (axis->property("fittedTo").toPointF() == fitted && axis->property("fittedTo").isValid()) {
+        return;
+    }
+    axis->setProperty("fittedTo", fitted);
     axis->setRange(lowest, highest);
     axis->applyNiceNumbers();
 }

@@ -62,6 +62,7 @@ Projection::Projection(SharedState& shared, EconomicSim* simulator, QWidget* par
         connect(simulator_, &EconomicSim::Calculated, this, &Projection::Redraw);
     }
     connect(spnTurns_, &QSpinBox::valueChanged, this, &Projection::Redraw);
+    connect(tabs_, &QTabWidget::currentChanged, this, &Projection::ShowCurrentTab);
     Redraw();
     resize(980, 720);
     CentreOnScreen(this);
@@ -159,12 +160,39 @@ void Projection::ShowBands() {
     }
 }
 
-const TaxCurves& Projection::Curves() const { return taxCurve_->Curves(); }
+const EconomicState& Projection::Planet() const {
+    return simulator_ != nullptr ? simulator_->State() : fallback_;
+}
 
 void Projection::Redraw() {
-    const EconomicState& state = simulator_ != nullptr ? simulator_->State() : fallback_;
-    ChartProjection(state, spnTurns_->value(), chart_);
-    setWindowTitle(QString("Projection - %1").arg(FromNative(state.PlanetName)));
+    setWindowTitle(QString("Projection - %1").arg(FromNative(Planet().PlanetName)));
+    turnsStale_ = true;
+    taxStale_ = true;
+    ShowCurrentTab();
+}
+
+void Projection::ShowCurrentTab() {
+    if (tabs_->currentWidget() == taxCurve_) {
+        ShowTaxCurves();
+    } else {
+        ShowTurns();
+    }
+}
+
+void Projection::ShowTaxCurves() {
+    if (!taxStale_) {
+        return;
+    }
+    taxStale_ = false;
+    taxCurve_->Show(ChartTaxCurves(Planet()));
+}
+
+void Projection::ShowTurns() {
+    if (!turnsStale_) {
+        return;
+    }
+    turnsStale_ = false;
+    ChartProjection(Planet(), spnTurns_->value(), chart_);
 
     SetPoints(serColonists_, chart_.ColonistClans);
     SetPoints(serMaxColonists_, chart_.MaxColonistClans);
@@ -180,25 +208,24 @@ void Projection::Redraw() {
         SetPoints(serInGround_[i], chart_.InGround[i]);
     }
 
-    // One turn still gets an axis of some width.
-    const double lastTurn = std::max(chart_.Turns, 2);
-    // Ticks on whole turns, at round numbers.
-    const int interval = chart_.Turns <= 10 ? 1 : chart_.Turns <= 20 ? 2 : 5;
-    for (ChartPieces* c : {&population_, &happiness_, &income_, &minerals_}) {
-        c->X->setRange(1, lastTurn);
-        c->X->setTickType(QValueAxis::TicksDynamic);
-        c->X->setTickAnchor(0);
-        c->X->setTickInterval(interval);
+    if (axisTurns_ != chart_.Turns) {
+        axisTurns_ = chart_.Turns;
+        // One turn still gets an axis of some width; ticks on whole turns, at round numbers.
+        const double lastTurn = std::max(chart_.Turns, 2);
+        const int interval = chart_.Turns <= 10 ? 1 : chart_.Turns <= 20 ? 2 : 5;
+        for (ChartPieces* c : {&population_, &happiness_, &income_, &minerals_}) {
+            c->X->setRange(1, lastTurn);
+            c->X->setTickType(QValueAxis::TicksDynamic);
+            c->X->setTickAnchor(0);
+            c->X->setTickInterval(interval);
+        }
     }
     if (chart_.HasNatives) {
         FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans, &chart_.NativeClans,
                                 &chart_.MaxNativeClans}, 0, 10);
-    } else {
-        FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans}, 0, 10);
-    }
-    if (chart_.HasNatives) {
         FitAxis(happiness_.Y, {&chart_.ColonistHappiness, &chart_.NativeHappiness}, 0, 100);
     } else {
+        FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans}, 0, 10);
         FitAxis(happiness_.Y, {&chart_.ColonistHappiness}, 0, 100);
     }
     ShowBands();
@@ -206,8 +233,6 @@ void Projection::Redraw() {
     FitAxis(minerals_.Y, {&chart_.InGround[0], &chart_.InGround[1], &chart_.InGround[2], &chart_.InGround[3]}, 0,
             10);
     lblTurnsThatMatter_->setText(FromNative(TurnsThatMatterText(chart_)));
-
-    taxCurve_->Show(ChartTaxCurves(state));
 }
 
 void Projection::closeEvent(QCloseEvent* event) {

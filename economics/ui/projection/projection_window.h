@@ -40,11 +40,10 @@ public:
     Projection(SharedState& shared, EconomicSim* simulator, QWidget* parent = nullptr);
     ~Projection() override;
 
-    // Looks ahead again from the simulator's state as it is now.
+    // Looks ahead again from the simulator's state as it is now. Only the tab in front is redrawn at
+    // once; the other follows when it is brought to the front, since a chart that is not shown still
+    // costs its whole layout.
     void Redraw();
-
-    const ProjectionChart& Chart() const { return chart_; }
-    const TaxCurves& Curves() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,6 +52,10 @@ private:
     QWidget* BuildTurnsTab();
     void BuildBands();
     void ShowBands();
+    void ShowTurns();
+    void ShowTaxCurves();
+    void ShowCurrentTab();
+    const EconomicState& Planet() const;
 
     SharedState& shared_;
     QPointer<EconomicSim> simulator_;
@@ -79,6 +82,9 @@ private:
     TaxCurveCharts* taxCurve_ = nullptr;
     ProjectionChart chart_;
     int bandTurns_ = 0;
+    int axisTurns_ = 0;
+    bool turnsStale_ = true;
+    bool taxStale_ = true;
 };
 
 } // namespace sky

@@ -158,6 +158,15 @@ private slots:
         QCOMPARE(Series(projection, "serTotalIncome")->at(0).y(), 0.0);
         QVERIFY2(Control<QLabel>(projection, "lblTurnsThatMatter")->text().contains("The colonists do not riot."),
                  "the riot is gone with the tax");
+        // With the tax curve in front, the simulator's changes reach both tabs.
+        auto* tabs = Control<QTabWidget>(projection, "tabProjection");
+        tabs->setCurrentIndex(1);
+        ClickUpperArrow(tax);
+        QCOMPARE(Series(projection, "serColonistCurrentTax")->at(0).x(), 1.0);
+        tabs->setCurrentIndex(0);
+        QVERIFY2(Series(projection, "serTotalIncome")->at(0).y() == sim->State().TotalIncome,
+                 "the turns tab shows the change made while it was behind");
+        QCOMPARE(sim->State().TotalIncome, 30);
     }
 
     void turnsBoxTakesTypedTurnsAndEnterMovesOn_data() {
@@ -206,6 +215,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             ClickUpperArrow(tax);
         }
+        // The curves are drawn on their tab, as the player brings it to the front.
+        Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(1);
         const TaxAdvice advice = AdviseTax(sim->State());
         // Worked from the model: colonists lose happiness from 11 %, Humanoids under Anarchy from 6 %.
         QCOMPARE(advice.ColonistTax, std::optional<int16_t>(10));
@@ -236,7 +247,6 @@ private slots:
         QCOMPARE(Series(projection, "serNativeIncome")->at(5).y(), 20.0); // 2,000,000 x 5 % x 0.2 x 0.001
 
         // The rate box reads out one rate's figures for both peoples, typed as any number is.
-        Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(1);
         // The projection belongs to the simulator, which shares its activation: wait for the projection
         // itself to take the keyboard.
         QVERIFY(ShowAndActivate(projection));
@@ -284,6 +294,10 @@ private slots:
         }
         QAccessibleInterface* turns = QAccessible::queryAccessibleInterface(Control<QSpinBox>(projection, "spnTurns"));
         QCOMPARE(turns->text(QAccessible::Name), QString("Turns ahead:"));
+        Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QSpinBox>(projection, "spnTaxRate"))
+                     ->text(QAccessible::Name),
+                 QString("Read rate:"));
         for (const char* name : {"lblTurnsThatMatter", "lblTaxAdvice", "lblTaxRate"}) {
             auto* label = Control<QLabel>(projection, name);
             QVERIFY2(!label->text().isEmpty(), name);
