@@ -51,12 +51,17 @@ Projection::Projection(SharedState& shared, EconomicSim* simulator, QWidget* par
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("tabProjection");
     tabs_->addTab(BuildTurnsTab(), "&Turns Ahead");
-    taxCurve_ = new TaxCurveCharts(format_, tabs_);
-    tabs_->addTab(taxCurve_, "Tax &Curve");
+    // The tax curves are built when their tab first comes forward: a chart costs its building and its
+    // first layout, and most openings are for the turns ahead.
+    taxPage_ = new QWidget(tabs_);
+    taxPage_->setObjectName("TaxCurvePage");
+    auto* taxLayout = new QVBoxLayout(taxPage_);
+    taxLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(taxPage_, "Tax &Curve");
     setCentralWidget(tabs_);
 
     entry_ = new NumericEntry(this, format_);
-    entry_->EnterActsAsTab({spnTurns_, taxCurve_->findChild<QSpinBox*>("spnTaxRate")});
+    entry_->EnterActsAsTab({spnTurns_});
 
     if (simulator_ != nullptr) {
         connect(simulator_, &EconomicSim::Calculated, this, &Projection::Redraw);
@@ -172,7 +177,7 @@ void Projection::Redraw() {
 }
 
 void Projection::ShowCurrentTab() {
-    if (tabs_->currentWidget() == taxCurve_) {
+    if (tabs_->currentWidget() == taxPage_) {
         ShowTaxCurves();
     } else {
         ShowTurns();
@@ -184,6 +189,11 @@ void Projection::ShowTaxCurves() {
         return;
     }
     taxStale_ = false;
+    if (taxCurve_ == nullptr) {
+        taxCurve_ = new TaxCurveCharts(format_, taxPage_);
+        taxPage_->layout()->addWidget(taxCurve_);
+        entry_->EnterActsAsTab({taxCurve_->findChild<QSpinBox*>("spnTaxRate")});
+    }
     taxCurve_->Show(ChartTaxCurves(Planet()));
 }
 

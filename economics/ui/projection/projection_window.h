@@ -79,6 +79,7 @@ private:
     std::array<QLineSeries*, kMineralCount> serInGround_{};
     std::vector<AttitudeBand> bands_;
     std::vector<QAreaSeries*> bandSeries_;
+    QWidget* taxPage_ = nullptr;
     TaxCurveCharts* taxCurve_ = nullptr;
     ProjectionChart chart_;
     int bandTurns_ = 0;
