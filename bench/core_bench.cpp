@@ -1,6 +1,7 @@
 // Google Benchmark figures of the cores: one economic turn with every text the simulator shows, one
-// ground battle with its texts, and the reading of generated planetary databases with PLANET.NM beside
-// the floor of reading the same two files with one read each. Run with repetitions and random
+// ground battle with its texts, the reading of generated planetary databases with PLANET.NM beside
+// the floor of reading the same two files with one read each, and the projection engine (one planet 100
+// turns ahead, every planet of the largest database one turn ahead). Run with repetitions and random
 // interleaving (make bench does), so each reader and its floor are measured turn about under the same
 // load, and the checker compares their medians.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "bench/whole_file_read.h"
 #include "combat/core/defence_calculation.h"
 #include "combat/core/defence_texts.h"
+#include "economics/core/database_projection.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
@@ -107,6 +109,48 @@ void BM_ReadDatabaseBytes(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_ReadDatabaseBytes)->Arg(500)->Arg(5000)->Arg(32767);
+
+// One planet 100 turns ahead, every row looked at as it is made: the chart of a planet asks for this.
+void BM_ProjectPlanet100Turns(benchmark::State& run) {
+    EconomicState start;
+    FillNameTables(start);
+    InitializeValues(start, 1);
+    start.ColonistPopulation = 1000000;
+    start.ColonistTax = 8;
+    start.Mines = 200;
+    start.Factories = 150;
+    start.NeutroniumInGround = 2000;
+    start.DuraniumInGround = 1500;
+    PlanetProjection projection(start);
+    for (auto _ : run) {
+        projection.Restart(start);
+        for (int turn = 0; turn < 100; ++turn) {
+            benchmark::DoNotOptimize(projection.Step().TotalIncome);
+        }
+    }
+}
+BENCHMARK(BM_ProjectPlanet100Turns);
+
+// Every planet of a 32,767-planet database chosen as the simulator chooses it and carried one turn.
+void BM_ProjectDatabaseOneTurn(benchmark::State& run) {
+    SharedState shared;
+    InitializeSharedState(shared, "");
+    shared.PlanetsDir = files->directory.Path().string();
+    const Status read = ReadPlanetDatabase(shared, Database(32767));
+    if (!read) {
+        run.SkipWithError(read.Message.c_str());
+        return;
+    }
+    EconomicState host;
+    FillNameTables(host);
+    InitializeValues(host, 0);
+    for (auto _ : run) {
+        ProjectDatabase(host, shared.Planets, shared.PlanetNames, 1, [](size_t, const PlanetProjection& p) {
+            benchmark::DoNotOptimize(p.Row().TotalIncome);
+        });
+    }
+}
+BENCHMARK(BM_ProjectDatabaseOneTurn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,14 +6,18 @@
 
 namespace sky {
 
-int16_t RaceTaxModifierOf(int16_t colonistRace) { return colonistRace == kSolarFederation ? 20 : 10; }
+int16_t RaceTaxModifierOf(int16_t colonistRace) {
+    return colonistRace == kSolarFederation ? 20 : 10;
+}
 
 void ChooseColonistRace(EconomicState& s, int16_t colonistRace) {
     s.ColonistRace = colonistRace;
     s.RaceTaxModifier = RaceTaxModifierOf(colonistRace);
 }
 
-int16_t GovernmentTaxFactorOf(int16_t government) { return static_cast<int16_t>(2 * government); }
+int16_t GovernmentTaxFactorOf(int16_t government) {
+    return static_cast<int16_t>(2 * government);
+}
 
 void ChooseNativeGovernment(EconomicState& s, int16_t government) {
     s.NativeGovernment = government;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "economics/core/attitude.h"
 #include "economics/core/climate.h"
@@ -73,6 +75,13 @@ int16_t ClampHappiness(int32_t h) {
     return static_cast<int16_t>(std::clamp(h, kLowestHappiness, kHighestHappiness));
 }
 
+// An attitude label's word and colour for the happiness h.
+void SetAttitude(int16_t h, std::string& word, Rgb& colour) {
+    Attitude attitude = DetermineAttitude(h);
+    word = std::move(attitude.Word);
+    colour = attitude.Colour;
+}
+
 // The colonists' growth in percent for a turn at their temperature and tax, stored as a single, before
 // the tests that can stop it.
 float ColonistGrowthRate(const EconomicState& s) {
@@ -101,7 +110,9 @@ void SettleMaxColonists(EconomicState& s) {
 }
 
 // Settles MaxNatives: the sine alone, whatever the climate settings.
-void SettleMaxNatives(EconomicState& s) { s.MaxNatives = R32(15159000.0 * SineOfTemperature(s.Temperature)); }
+void SettleMaxNatives(EconomicState& s) {
+    s.MaxNatives = R32(15159000.0 * SineOfTemperature(s.Temperature));
+}
 
 // Settles ColonistClans and NativeClans.
 void SettleClans(EconomicState& s) {
@@ -132,9 +143,7 @@ void SettleColonistIncome(EconomicState& s) {
 
 // Settles ColonistAttitude, the colonists' word for their present happiness.
 void SettleColonistAttitude(EconomicState& s, EconomicColours& colours) {
-    const Attitude attitude = DetermineAttitude(s.ColonistHappiness);
-    s.ColonistAttitude = attitude.Word;
-    colours.lblColonistAttitude = attitude.Colour;
+    SetAttitude(s.ColonistHappiness, s.ColonistAttitude, colours.lblColonistAttitude);
 }
 
 // Settles NativePercentOfMax.
@@ -160,9 +169,7 @@ void SettleNativeIncome(EconomicState& s) {
 
 // Settles NativeAttitude, the natives' word for their present happiness.
 void SettleNativeAttitude(EconomicState& s, EconomicColours& colours) {
-    const Attitude attitude = DetermineAttitude(s.NativeHappiness);
-    s.NativeAttitude = attitude.Word;
-    colours.lblNativeAttitude = attitude.Colour;
+    SetAttitude(s.NativeHappiness, s.NativeAttitude, colours.lblNativeAttitude);
 }
 
 // Settles RaceMiningRate and NativeMiningRate. 0.7 as a single is a shade below 0.7, which the mined
@@ -208,9 +215,7 @@ void SettleColonistHappiness(EconomicState& s, EconomicColours& colours) {
         R16(10 - std::sqrt(s.ColonistPopulation / 1000000.0) - std::abs(s.Temperature - 50) / 33.0 -
             (s.Mines + s.Factories) / 300.0 - s.ColonistTax * 0.8);
     s.NewColonistHappiness = ClampHappiness(h + s.ColonistHappinessChange);
-    const Attitude attitude = DetermineAttitude(s.NewColonistHappiness);
-    s.ColonistNewAttitude = attitude.Word;
-    colours.lblColonistNewAttitude = attitude.Colour;
+    SetAttitude(s.NewColonistHappiness, s.ColonistNewAttitude, colours.lblColonistNewAttitude);
     if (s.NewColonistHappiness < 40) {
         s.ColonistIncome = 0;
     }
@@ -227,9 +232,7 @@ void SettleNativeHappiness(EconomicState& s, EconomicColours& colours) {
     }
     s.NativeHappinessChange = Saturate16(change);
     s.NewNativeHappiness = ClampHappiness(h + s.NativeHappinessChange);
-    const Attitude attitude = DetermineAttitude(s.NewNativeHappiness);
-    s.NativeNewAttitude = attitude.Word;
-    colours.lblNativeNewAttitude = attitude.Colour;
+    SetAttitude(s.NewNativeHappiness, s.NativeNewAttitude, colours.lblNativeNewAttitude);
     if (s.NativeHappiness < 40) {
         s.NativeIncome = 0;
     }

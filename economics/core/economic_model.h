@@ -31,7 +31,7 @@ void FillNameTables(EconomicState& state);
 
 // The defaults of the simulated world: every input of the record as a fresh simulator has it, the mineral
 // amounts 0, "Warm" and "Simulated World", and ColonistRace = currentRace. GovernmentTaxFactor is left
-// alone: the window's government list keeps it at twice the government.
+// alone: it follows the government (ChooseNativeGovernment, and every turn).
 void InitializeValues(EconomicState& state, int16_t currentRace);
 
 // The same for the window: the colonists are of the player's race, and no planet of a database read

@@ -17,13 +17,17 @@ struct MineralFields {
 };
 
 constexpr std::array<MineralFields, kMineralCount> kFields = {{
-    {&EconomicState::NeutroniumMined, &EconomicState::NeutroniumInGround, &EconomicState::NeutroniumOnSurface},
+    {&EconomicState::NeutroniumMined, &EconomicState::NeutroniumInGround,
+     &EconomicState::NeutroniumOnSurface},
     {&EconomicState::DuraniumMined, &EconomicState::DuraniumInGround, &EconomicState::DuraniumOnSurface},
     {&EconomicState::TritaniumMined, &EconomicState::TritaniumInGround, &EconomicState::TritaniumOnSurface},
-    {&EconomicState::MolybdenumMined, &EconomicState::MolybdenumInGround, &EconomicState::MolybdenumOnSurface},
+    {&EconomicState::MolybdenumMined, &EconomicState::MolybdenumInGround,
+     &EconomicState::MolybdenumOnSurface},
 }};
 
-const MineralFields& FieldsOf(Mineral m) { return kFields[static_cast<int>(m)]; }
+const MineralFields& FieldsOf(Mineral m) {
+    return kFields[static_cast<int>(m)];
+}
 
 int32_t Saturate32(int64_t value) {
     return static_cast<int32_t>(
@@ -44,11 +48,19 @@ int32_t Earliest(int32_t a, int32_t b) {
 
 } // namespace
 
-int32_t ProjectionStops::Riot() const { return Earliest(ColonistsRiot, NativesRiot); }
+int32_t ProjectionStops::Riot() const {
+    return Earliest(ColonistsRiot, NativesRiot);
+}
 
-int16_t MinedOf(const EconomicState& s, Mineral m) { return s.*FieldsOf(m).Mined; }
-int32_t InGroundOf(const EconomicState& s, Mineral m) { return s.*FieldsOf(m).InGround; }
-int32_t OnSurfaceOf(const EconomicState& s, Mineral m) { return s.*FieldsOf(m).OnSurface; }
+int16_t MinedOf(const EconomicState& s, Mineral m) {
+    return s.*FieldsOf(m).Mined;
+}
+int32_t InGroundOf(const EconomicState& s, Mineral m) {
+    return s.*FieldsOf(m).InGround;
+}
+int32_t OnSurfaceOf(const EconomicState& s, Mineral m) {
+    return s.*FieldsOf(m).OnSurface;
+}
 
 void PlanetProjection::Restart(const EconomicState& start) {
     state_ = start;

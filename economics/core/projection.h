@@ -31,8 +31,8 @@ inline constexpr int32_t kMostCarriedSupplies = 32767;
 // What a projection has found about its planet so far, each as the number of the first turn it happened
 // in (turns count from 1), or 0 when it has not happened in the turns run.
 struct ProjectionStops {
-    // The first row with the colonists at their maximum (ColonistsAtCapacity): from then on the planet
-    // has no room for another turn's growth.
+    // The first row with the colonists at their maximum (ColonistsAtCapacity): the planet has no room
+    // for another turn's growth.
     int32_t ColonistsAtMaximum = 0;
     // The first row whose next colonist happiness is below 40 ("rioting" or "fighting").
     int32_t ColonistsRiot = 0;

@@ -13,12 +13,11 @@ constexpr int16_t kHighestTax = 100;
 
 // The highest rate that holds, for a test that holds from 0 up to some rate and not above it. The turn's
 // happiness change falls with every percent of tax, so one turn's advice may halve the range.
-template <typename Holds>
-std::optional<int16_t> HighestRateHolding(Holds holds) {
+template <typename Holds> std::optional<int16_t> HighestRateHolding(Holds holds) {
     if (!holds(0)) {
         return std::nullopt;
     }
-    int16_t low = 0; // holds
+    int16_t low = 0;                // holds
     int16_t high = kHighestTax + 1; // does not hold (or lies beyond the range)
     while (high - low > 1) {
         const auto middle = static_cast<int16_t>((low + high) / 2);
@@ -32,8 +31,7 @@ std::optional<int16_t> HighestRateHolding(Holds holds) {
 }
 
 // The same for a test that need not hold from 0 up: every rate from the highest down.
-template <typename Holds>
-std::optional<int16_t> HighestRateHoldingAnywhere(Holds holds) {
+template <typename Holds> std::optional<int16_t> HighestRateHoldingAnywhere(Holds holds) {
     for (int rate = kHighestTax; rate >= 0; --rate) {
         if (holds(static_cast<int16_t>(rate))) {
             return static_cast<int16_t>(rate);

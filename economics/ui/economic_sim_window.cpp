@@ -15,6 +15,7 @@
 
 #include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
+#include "economics/core/natives.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
 #include "shell/ui/label_helpers.h"
@@ -260,7 +261,7 @@ void EconomicSim::ColonistRaceClicked() {
 
 void EconomicSim::NativeRaceClicked() {
     const bool governmentChosen = ChooseNativeRace(state_, static_cast<int16_t>(c_.cmbNativeRace->currentIndex()));
-    const bool natives = state_.NativeRace != 0;
+    const bool natives = state_.NativeRace != kNoNatives;
     // Greyed without clearing: the natives' population, tax and happiness wait for the next race.
     for (QWidget* control :
          std::initializer_list<QWidget*>{c_.cmbNativeGovernment, c_.txtNativePopulation, c_.lblNativePercentMaxPop,

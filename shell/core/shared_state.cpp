@@ -1,6 +1,8 @@
 // Start-up values of the shared record; see shared_state.h.
 #include "shared_state.h"
 
+#include "races.h"
+
 namespace sky {
 
 const std::array<const char*, kRaceCount> kRaceTable = {
@@ -12,10 +14,10 @@ const std::array<const char*, kRaceCount> kRaceTable = {
 void ResetGroundCombatValues(SharedState& state) {
     state.GroundAttackValues.fill(1);
     state.GroundDefenceValues.fill(1);
-    state.GroundAttackValues[2] = 30;
-    state.GroundDefenceValues[2] = 15;
-    state.GroundAttackValues[4] = 15;
-    state.GroundDefenceValues[4] = 5;
+    state.GroundAttackValues[kLizards] = 30;
+    state.GroundDefenceValues[kLizards] = 15;
+    state.GroundAttackValues[kFascists] = 15;
+    state.GroundDefenceValues[kFascists] = 5;
 }
 
 void InitializeSharedState(SharedState& state, const std::string& currentDirectory) {

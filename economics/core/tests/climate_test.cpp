@@ -1,6 +1,7 @@
 // The climate capacity rule in persons and in clans, the climate bands and the attitude words.
 #include "economics/core/attitude.h"
 #include "economics/core/climate.h"
+#include "shell/core/races.h"
 
 #include <gtest/gtest.h>
 
@@ -39,25 +40,25 @@ TEST_P(ClimateCapacityTest, GivesTheCapacityInPersonsAndAHundredthOfItInClans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClimateCapacityTest,
-    testing::Values(CapacityCase{"NoLimitAnyRace", 30, 10, 3, false, 10000000},
-                    CapacityCase{"NoLimitCrystalPeopleToo", 10, 10, 7, false, 10000000},
-                    CapacityCase{"SineAtFifty", 50, 1, 0, true, 10000000},
-                    CapacityCase{"SineAtZeroWithoutDeathRate", 0, 0, 0, true, 0},
-                    CapacityCase{"SineAtHundredWithoutDeathRate", 100, 0, 0, true, 27},
-                    CapacityCase{"ColdFourteenRateOne", 14, 1, 0, true, 3000},
-                    CapacityCase{"ColdFourteenRateThree", 14, 3, 0, true, 900},
-                    CapacityCase{"HotEightyFiveRateOne", 85, 1, 0, true, 3000},
-                    CapacityCase{"HotHundredRateFiveIsNegative", 100, 5, 0, true, -100},
-                    CapacityCase{"HotHundredRateFiveRobotsFloor", 100, 5, 9, true, 6000},
-                    CapacityCase{"HotHundredRateFiveFascistsFloor", 100, 5, 4, true, 6000},
-                    CapacityCase{"HotHundredRateFiveRebelsFloor", 100, 5, 10, true, 6000},
-                    CapacityCase{"HotFloorNotForLizards", 100, 5, 2, true, -100},
-                    CapacityCase{"ColdRebelsFloor", 5, 1, 10, true, 9000000},
-                    CapacityCase{"ColdFloorNotForRobots", 5, 1, 9, true, 1200},
-                    CapacityCase{"ColdZeroRateTenIsMinusOneClan", 0, 10, 0, true, -100},
-                    CapacityCase{"CrystalPeopleAnyDeathRate", 30, 50, 7, true, 3000000},
-                    CapacityCase{"CrystalPeopleWithoutDeathRate", 30, 0, 7, true, 3000000},
-                    CapacityCase{"CrystalPeopleHot", 100, 5, 7, true, 10000000}),
+    testing::Values(CapacityCase{"NoLimitAnyRace", 30, 10, kBirdmen, false, 10000000},
+                    CapacityCase{"NoLimitCrystalPeopleToo", 10, 10, kCrystalPeople, false, 10000000},
+                    CapacityCase{"SineAtFifty", 50, 1, kNonSpecific, true, 10000000},
+                    CapacityCase{"SineAtZeroWithoutDeathRate", 0, 0, kNonSpecific, true, 0},
+                    CapacityCase{"SineAtHundredWithoutDeathRate", 100, 0, kNonSpecific, true, 27},
+                    CapacityCase{"ColdFourteenRateOne", 14, 1, kNonSpecific, true, 3000},
+                    CapacityCase{"ColdFourteenRateThree", 14, 3, kNonSpecific, true, 900},
+                    CapacityCase{"HotEightyFiveRateOne", 85, 1, kNonSpecific, true, 3000},
+                    CapacityCase{"HotHundredRateFiveIsNegative", 100, 5, kNonSpecific, true, -100},
+                    CapacityCase{"HotHundredRateFiveRobotsFloor", 100, 5, kRobots, true, 6000},
+                    CapacityCase{"HotHundredRateFiveFascistsFloor", 100, 5, kFascists, true, 6000},
+                    CapacityCase{"HotHundredRateFiveRebelsFloor", 100, 5, kRebels, true, 6000},
+                    CapacityCase{"HotFloorNotForLizards", 100, 5, kLizards, true, -100},
+                    CapacityCase{"ColdRebelsFloor", 5, 1, kRebels, true, 9000000},
+                    CapacityCase{"ColdFloorNotForRobots", 5, 1, kRobots, true, 1200},
+                    CapacityCase{"ColdZeroRateTenIsMinusOneClan", 0, 10, kNonSpecific, true, -100},
+                    CapacityCase{"CrystalPeopleAnyDeathRate", 30, 50, kCrystalPeople, true, 3000000},
+                    CapacityCase{"CrystalPeopleWithoutDeathRate", 30, 0, kCrystalPeople, true, 3000000},
+                    CapacityCase{"CrystalPeopleHot", 100, 5, kCrystalPeople, true, 10000000}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct ClansCase {

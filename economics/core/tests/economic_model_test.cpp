@@ -3,6 +3,7 @@
 
 #include "economics/core/economic_choices.h"
 #include "economics/core/natives.h"
+#include "shell/core/races.h"
 
 #include <gtest/gtest.h>
 
@@ -159,20 +160,20 @@ const ModelCase kModelCases[] = {
      [](EconomicState& s) {
          s.Temperature = 100;
          s.ClimateDeathRate = 5;
-         s.ColonistRace = 9;
+         s.ColonistRace = kRobots;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 6000); }},
     {"RebelsColdFloor",
      [](EconomicState& s) {
          s.Temperature = 5;
-         s.ColonistRace = 10;
+         s.ColonistRace = kRebels;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 9000000); }},
     {"CrystalPeopleAnyDeathRate",
      [](EconomicState& s) {
          s.Temperature = 20;
          s.ClimateDeathRate = 77;
-         s.ColonistRace = 7;
+         s.ColonistRace = kCrystalPeople;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 2000000); }},
     {"NoClimateLimit",
@@ -211,7 +212,7 @@ const ModelCase kModelCases[] = {
      }},
     {"EatenSuppliesCountAfterCrystalRule",
      [](EconomicState& s) {
-         s.ColonistRace = 7;
+         s.ColonistRace = kCrystalPeople;
          s.Temperature = 30;
          s.ColonistsEatSupplies = 1;
          s.Supplies = 81;
@@ -219,7 +220,7 @@ const ModelCase kModelCases[] = {
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.MaxColonists, 3002000); }},
     {"SolarFederationSingleMiningRate",
      [](EconomicState& s) {
-         s.ColonistRace = 1;
+         s.ColonistRace = kSolarFederation;
          s.NeutroniumDensity = 15;
          s.Mines = 300;
          s.NeutroniumInGround = 10000;
@@ -231,8 +232,8 @@ const ModelCase kModelCases[] = {
      }},
     {"LizardsAndReptilliansMineFourfold",
      [](EconomicState& s) {
-         s.ColonistRace = 2;
-         s.NativeRace = 3;
+         s.ColonistRace = kLizards;
+         s.NativeRace = kReptillian;
          s.DuraniumDensity = 25;
          s.Mines = 101;
          s.DuraniumInGround = 5000;
@@ -286,7 +287,7 @@ const ModelCase kModelCases[] = {
      }},
     {"NativesPayOnTheirPresentHappiness",
      [](EconomicState& s) {
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 1000000;
          s.NativeTax = 2;
@@ -301,7 +302,7 @@ const ModelCase kModelCases[] = {
      }},
     {"InsectoidsPayDouble",
      [](EconomicState& s) {
-         s.NativeRace = 6;
+         s.NativeRace = kInsectoid;
          ChooseNativeGovernment(s, kFeudal);
          s.NativePopulation = 2000000;
          s.NativeTax = 10;
@@ -313,7 +314,7 @@ const ModelCase kModelCases[] = {
     {"NativesPayAtMostOneMCPerColonistClan",
      [](EconomicState& s) {
          s.ColonistPopulation = 10000;
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          ChooseNativeGovernment(s, kUnity);
          s.NativePopulation = 20000000;
          s.NativeTax = 20;
@@ -323,7 +324,7 @@ const ModelCase kModelCases[] = {
      }},
     {"AviansGainTenAfterRounding",
      [](EconomicState& s) {
-         s.NativeRace = 4;
+         s.NativeRace = kAvian;
          ChooseNativeGovernment(s, kAnarchy);
          s.NativeHappiness = 50;
      },
@@ -334,7 +335,7 @@ const ModelCase kModelCases[] = {
      }},
     {"BovinoidsAddSupplies",
      [](EconomicState& s) {
-         s.NativeRace = 2;
+         s.NativeRace = kBovinoid;
          ChooseNativeGovernment(s, kAnarchy);
          s.NativePopulation = 1250000;
          s.Supplies = 100;
@@ -346,7 +347,7 @@ const ModelCase kModelCases[] = {
      }},
     {"BovinoidSuppliesAtMostOnePerColonistClan",
      [](EconomicState& s) {
-         s.NativeRace = 2;
+         s.NativeRace = kBovinoid;
          s.NativePopulation = 1250000;
          s.ColonistPopulation = 5000;
      },
@@ -428,7 +429,7 @@ const ModelCase kModelCases[] = {
     {"NativesGrowEvenWhenCold",
      [](EconomicState& s) {
          s.Temperature = 10;
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          s.NativePopulation = 1000000;
      },
      [](const EconomicState& s, const EconomicColours&) {
@@ -438,7 +439,7 @@ const ModelCase kModelCases[] = {
      }},
     {"NativeGrowthStopsAtTheirCapacity",
      [](EconomicState& s) {
-         s.NativeRace = 1;
+         s.NativeRace = kHumanoid;
          s.NativePopulation = 15000000;
      },
      [](const EconomicState& s, const EconomicColours&) { EXPECT_EQ(s.NativeGrowth, 0.0f); }},
@@ -469,7 +470,7 @@ TEST(EconomicModelTest, IncomesBeyondSixteenBitsAreCarriedExactly) {
     s.ColonistPopulation = 25000000;
     s.ColonistTax = 81;
     s.RaceTaxModifier = 50;
-    s.NativeRace = 6;
+    s.NativeRace = kInsectoid;
     ChooseNativeGovernment(s, kUnity);
     s.NativePopulation = 25000000;
     s.NativeTax = 40;

@@ -7,6 +7,8 @@
 #include <climits>
 
 #include "economics/core/economic_model.h"
+#include "economics/core/natives.h"
+#include "shell/core/races.h"
 #include "economics/core/tests/planet_database_fixture.h"
 
 namespace sky {
@@ -199,6 +201,49 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"NegativeNativeClans", [](PlanetRecord& r) { r.NativeClans = -7; },
                   [](const EconomicState& s) -> int32_t { return s.NativePopulation; }, 0}),
     [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.Name); });
+
+struct ChoosePlanetCase {
+    const char* Name;
+    int16_t Owner;
+    int16_t NativeRace;
+    int16_t Government;
+    int16_t RaceTaxModifier;
+    int16_t ShownGovernment;
+};
+
+class ChoosePlanetTest : public ::testing::TestWithParam<ChoosePlanetCase> {};
+
+TEST_P(ChoosePlanetTest, SettlesWhatTheSimulatorsListsSettle) {
+    const ChoosePlanetCase& c = GetParam();
+    PlanetRecord rec = DistinctRecord(42, 0);
+    rec.Owner = c.Owner;
+    rec.NativeRace = c.NativeRace;
+    rec.NativeGovernment = c.Government;
+    const SharedState shared = Database({rec}, {{42, "Copia"}});
+    EconomicState s;
+    InitializeValues(s, kNonSpecific);
+    s.RaceTaxModifier = 35;
+    s.ClimateDeathRate = 7;
+    ChoosePlanet(s, rec, shared.PlanetNames);
+
+    EXPECT_EQ(s.PlanetName, Padded("Copia")) << c.Name << ": the record is copied as the simulator copies it";
+    EXPECT_EQ(s.ColonistPopulation, 123400) << c.Name << ": the record is copied as the simulator copies it";
+    EXPECT_EQ(s.ClimateDeathRate, 7) << c.Name << ": the host settings stay the player's";
+    EXPECT_EQ(s.ColonistRace, c.Owner) << c.Name;
+    EXPECT_EQ(s.RaceTaxModifier, c.RaceTaxModifier) << c.Name << ": the owner brings its own tax modifier";
+    EXPECT_EQ(s.NativeGovernment, c.ShownGovernment) << c.Name;
+    EXPECT_EQ(s.GovernmentTaxFactor, 2 * c.ShownGovernment) << c.Name << ": the factor follows the government";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ChoosePlanetTest,
+    ::testing::Values(
+        ChoosePlanetCase{"LizardsTaxAtOne", kLizards, kReptillian, kFeudal, 10, kFeudal},
+        ChoosePlanetCase{"TheSolarFederationTaxesAtTwo", kSolarFederation, kHumanoid, kMonarchy, 20, kMonarchy},
+        ChoosePlanetCase{"NativesWithoutAGovernmentAreShownUnderAnarchy", kRobots, kReptillian, kNoGovernment, 10,
+                         kAnarchy},
+        ChoosePlanetCase{"NoNativesAreShownWithoutAGovernment", kRobots, kNoNatives, kFeudal, 10, kNoGovernment}),
+    [](const ::testing::TestParamInfo<ChoosePlanetCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace sky
