@@ -10,8 +10,7 @@
 #include "bench/sample_statistics.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
-#include "economics/core/planet_selection.h"
-#include "economics/core/projection.h"
+#include "economics/core/database_projection.h"
 #include "economics/core/tax_advisor.h"
 #include "economics/ui/economic_sim_window.h"
 #include "shell/ui/native_text.h"
@@ -50,19 +49,14 @@ int16_t BusiestPlanet(const SharedState& shared) {
 double EngineOverEmpire(const SharedState& shared) {
     EconomicState host;
     InitializeValues(host, kEmpireOwner);
-    EconomicState start;
-    PlanetProjection projection(host);
     int64_t sink = 0;
     const Clock::time_point begin = Clock::now();
-    for (const PlanetRecord& rec : shared.Planets) {
-        start = host;
-        ChoosePlanet(start, rec, shared.PlanetNames);
-        projection.Restart(start);
-        sink += projection.Step().TotalIncome;
-        sink += AdviseTax(start).TotalIncome;
-    }
+    ProjectDatabase(host, shared.Planets, shared.PlanetNames, 1, [&sink](size_t, const PlanetProjection& p) {
+        sink += p.Row().TotalIncome;
+        sink += AdviseTax(p.Row()).TotalIncome;
+    });
     const double ns = NanosecondsSince(begin);
-    // Keeps the loop from being optimised away.
+    // Keeps the work from being optimised away.
     if (sink == -1) {
         std::abort();
     }

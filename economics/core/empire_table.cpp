@@ -7,8 +7,8 @@
 
 #include "economics/core/attitude.h"
 #include "economics/core/climate.h"
+#include "economics/core/database_projection.h"
 #include "economics/core/natives.h"
-#include "economics/core/planet_selection.h"
 #include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
 
@@ -129,31 +129,33 @@ void FillRow(EmpireRow& row, const PlanetProjection& p) {
 
 std::vector<EmpireRow> EmpireRows(const PlanetTable& planets, const PlanetNameTable& names, int16_t owner,
                                   int32_t turns, const EconomicState& host) {
-    std::vector<EmpireRow> rows;
     turns = std::max<int32_t>(turns, 1);
-    EconomicState start;
-    PlanetProjection projection(host);
+    // The owner's records, projected as every database is: chosen as the simulator chooses a planet.
+    PlanetTable owned;
+    std::vector<int32_t> recordOf;
     for (size_t i = 0; i < planets.size(); ++i) {
-        const PlanetRecord& rec = planets[i];
-        if (rec.Owner != owner) {
-            continue;
+        if (planets[i].Owner == owner) {
+            owned.push_back(planets[i]);
+            recordOf.push_back(static_cast<int32_t>(i));
         }
-        start = host;
-        ChoosePlanet(start, rec, names);
-        EmpireRow& row = rows.emplace_back();
-        row.Record = static_cast<int32_t>(i);
-        row.PlanetNumber = rec.PlanetNumber;
-        row.Name = Trimmed(start.PlanetName);
-        projection.Restart(start);
-        for (int32_t t = 0; t < turns; ++t) {
-            projection.Step();
-        }
-        FillRow(row, projection);
-        const TaxAdvice advice = AdviseTax(start);
-        row.AdvisedColonistTax = advice.ColonistTax;
-        row.AdvisedNativeTax = advice.NativeTax;
-        row.AdvisedTotalIncome = advice.TotalIncome;
     }
+    std::vector<EmpireRow> rows(owned.size());
+    ProjectDatabase(host, owned, names, turns, [&](size_t i, const PlanetProjection& p) {
+        EmpireRow& row = rows[i];
+        if (p.Turn() == 1) {
+            // The first row's inputs are the planet as it is now, which is what the advice is for.
+            row.Record = recordOf[i];
+            row.PlanetNumber = owned[i].PlanetNumber;
+            row.Name = Trimmed(p.Row().PlanetName);
+            const TaxAdvice advice = AdviseTax(p.Row());
+            row.AdvisedColonistTax = advice.ColonistTax;
+            row.AdvisedNativeTax = advice.NativeTax;
+            row.AdvisedTotalIncome = advice.TotalIncome;
+        }
+        if (p.Turn() == turns) {
+            FillRow(row, p);
+        }
+    });
     return rows;
 }
 
