@@ -4,6 +4,7 @@
 #   make bench  build the benchmarks in Release (build-bench), run them, print the table of targets
 #   make sanitize   the whole test suite, windows included, built with AddressSanitizer and
 #                   UndefinedBehaviorSanitizer in build-asan; any report stops the run
+#   make package    the Debian package skyvellum_VERSION_ARCH.deb, built in Release in build-package
 #   make fuzz   every fuzz target for FUZZ_SECONDS seconds (default 60), built with clang in build-fuzz;
 #               fails on any crash, leak, sanitizer report or broken property
 BUILD_DIR ?= build
@@ -19,7 +20,7 @@ ASAN_BUILD_DIR ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test deps configure build clean bench sanitize fuzz
+.PHONY: run test deps configure build clean bench sanitize fuzz package
 
 run: build
 	./$(BUILD_DIR)/app/skyvellum
@@ -65,3 +66,11 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/skyvellum-window-bench $(BENCH_DIR)/bench/windows.json \
 		--rounds $(BENCH_ROUNDS)
 	./$(BENCH_DIR)/bench/skyvellum-bench-check $(BENCH_DIR)/bench/core.json $(BENCH_DIR)/bench/windows.json
+
+# The package is built without tests, optimised, in a build of its own; CPack leaves the .deb there.
+PACKAGE_DIR ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	ls $(PACKAGE_DIR)/skyvellum_*.deb

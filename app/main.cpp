@@ -2,6 +2,8 @@
 // registry and the main window, and tells the registry how to load each tool window.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QIcon>
 
 #include "app/register_windows.h"
 #include "shell/core/shared_state.h"
@@ -13,6 +15,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skyvellum");
     QApplication::setApplicationVersion(SKYVELLUM_VERSION);
+    QApplication::setDesktopFileName(SKYVELLUM_APP_ID);
+    QIcon icon;
+    for (QDirIterator sizes(":/icons", QDir::Files, QDirIterator::Subdirectories); sizes.hasNext();) {
+        icon.addFile(sizes.next());
+    }
+    QApplication::setWindowIcon(icon);
     sky::UseProgramStyle();
 
     sky::SharedState state;

@@ -7,19 +7,30 @@
 
 namespace sky {
 
-QStringList DataFileCandidates(const QString& name, const QString& startDir) {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir(startDir).filePath(name), QDir(programDir).filePath(name),
-            QDir(programDir).filePath("../share/skyvellum/" + name)};
+QString InstalledDataDirFromProgram() {
+    return QStringLiteral(SKYVELLUM_DATA_FROM_PROGRAM);
 }
 
-QString FindDataFile(const QString& name, const QString& startDir) {
-    for (const QString& candidate : DataFileCandidates(name, startDir)) {
+QStringList DataFileCandidates(const QString& name, const QString& startDir, const QString& programDir) {
+    return {QDir(startDir).filePath(name), QDir(programDir).filePath(name),
+            QDir::cleanPath(QDir(programDir).filePath(InstalledDataDirFromProgram() + "/" + name))};
+}
+
+QStringList DataFileCandidates(const QString& name, const QString& startDir) {
+    return DataFileCandidates(name, startDir, QCoreApplication::applicationDirPath());
+}
+
+QString FindDataFile(const QString& name, const QString& startDir, const QString& programDir) {
+    for (const QString& candidate : DataFileCandidates(name, startDir, programDir)) {
         if (QFileInfo(candidate).isFile()) {
             return QDir::cleanPath(candidate);
         }
     }
     return {};
+}
+
+QString FindDataFile(const QString& name, const QString& startDir) {
+    return FindDataFile(name, startDir, QCoreApplication::applicationDirPath());
 }
 
 } // namespace sky
