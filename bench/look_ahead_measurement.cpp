@@ -8,9 +8,9 @@
 
 #include "bench/program_session.h"
 #include "bench/sample_statistics.h"
+#include "economics/core/database_projection.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
-#include "economics/core/database_projection.h"
 #include "economics/core/tax_advisor.h"
 #include "economics/ui/economic_sim_window.h"
 #include "shell/ui/native_text.h"
@@ -69,11 +69,13 @@ void MeasureProjection(const BenchFiles& files, FrameWatch& watch, int rounds, F
     ProgramSession session(files.StartDir);
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
-    auto* sim = qobject_cast<EconomicSim*>(session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)]));
+    auto* sim =
+        qobject_cast<EconomicSim*>(session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)]));
     auto* bar = sim != nullptr ? sim->findChild<QScrollBar*>("vsbColonistTax") : nullptr;
     auto* item = sim != nullptr ? sim->findChild<QAction*>("mnuProjection") : nullptr;
     if (bar == nullptr || item == nullptr) {
-        figures.Problems.push_back("the economic simulator, its vsbColonistTax or its Projection item is missing");
+        figures.Problems.push_back(
+            "the economic simulator, its vsbColonistTax or its Projection item is missing");
         return;
     }
     watch.WaitForFirstFrame(sim);
@@ -95,7 +97,8 @@ void MeasureProjection(const BenchFiles& files, FrameWatch& watch, int rounds, F
     for (int r = -kWarmUp; r < rounds; ++r) {
         watch.Reset();
         const Clock::time_point start = Clock::now();
-        bar->triggerAction(r % 2 == 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        bar->triggerAction(r % 2 == 0 ? QAbstractSlider::SliderSingleStepAdd
+                                      : QAbstractSlider::SliderSingleStepSub);
         const bool painted = watch.WaitForFirstFrame(projection);
         const double ns = NanosecondsSince(start);
         if (!painted) {

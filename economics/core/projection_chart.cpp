@@ -15,9 +15,9 @@ constexpr int16_t kHighestTax = 100;
 
 void Clear(ProjectionChart& chart, int32_t turns) {
     chart.Turns = turns;
-    for (std::vector<double>* series : {&chart.ColonistClans, &chart.MaxColonistClans, &chart.NativeClans,
-                                        &chart.MaxNativeClans, &chart.ColonistHappiness, &chart.NativeHappiness,
-                                        &chart.TotalIncome}) {
+    for (std::vector<double>* series :
+         {&chart.ColonistClans, &chart.MaxColonistClans, &chart.NativeClans, &chart.MaxNativeClans,
+          &chart.ColonistHappiness, &chart.NativeHappiness, &chart.TotalIncome}) {
         series->clear();
         series->reserve(static_cast<size_t>(turns));
     }
@@ -110,6 +110,57 @@ std::string TurnsThatMatterText(const ProjectionChart& chart) {
     }
     if (!anyRunsOut) {
         text += " No mineral runs out.";
+    }
+    return text;
+}
+
+std::string ChartSummaryText(const ProjectionChart& chart, ProjectionChartKind kind,
+                             const NumberFormat& format) {
+    if (chart.Turns < 1 || chart.ColonistClans.empty()) {
+        return {};
+    }
+    const auto n = static_cast<size_t>(chart.Turns - 1);
+    const auto grouped = [&format](double v) { return FormatGrouped(static_cast<int64_t>(v), format); };
+    const auto mood = [](double h) {
+        return P(static_cast<int64_t>(h)) + " (" + DetermineAttitude(static_cast<int16_t>(h)).Word + ")";
+    };
+    const auto turn = [](size_t t) { return "Turn " + P(static_cast<int64_t>(t + 1)) + ": "; };
+    std::string text;
+    for (size_t t : {size_t{0}, n}) {
+        if (t == n && n == 0 && !text.empty()) {
+            break;
+        }
+        if (!text.empty()) {
+            text += " ";
+        }
+        text += turn(t);
+        switch (kind) {
+        case ProjectionChartKind::Population:
+            text += "colonists " + grouped(chart.ColonistClans[t]) + " clans of at most " +
+                    grouped(chart.MaxColonistClans[t]);
+            if (chart.HasNatives) {
+                text += ", natives " + grouped(chart.NativeClans[t]) + " clans of at most " +
+                        grouped(chart.MaxNativeClans[t]);
+            }
+            break;
+        case ProjectionChartKind::Happiness:
+            text += "colonists " + mood(chart.ColonistHappiness[t]);
+            if (chart.HasNatives) {
+                text += ", natives " + mood(chart.NativeHappiness[t]);
+            }
+            break;
+        case ProjectionChartKind::Income:
+            text += grouped(chart.TotalIncome[t]) + " MC";
+            break;
+        case ProjectionChartKind::Minerals:
+            for (Mineral m : kMinerals) {
+                text += std::string(m == Mineral::Neutronium ? "" : ", ") + MineralName(m) + " " +
+                        grouped(chart.InGround[static_cast<int>(m)][t]) + " KT";
+            }
+            text += " left";
+            break;
+        }
+        text += ".";
     }
     return text;
 }

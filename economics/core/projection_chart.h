@@ -46,6 +46,10 @@ const char* MineralName(Mineral m);
 // when each mineral runs out, or that none of it happens within the turns shown.
 std::string TurnsThatMatterText(const ProjectionChart& chart);
 
+// What a chart shows, in words, for a screen reader: the first and the last turn's figures.
+enum class ProjectionChartKind { Population, Happiness, Income, Minerals };
+std::string ChartSummaryText(const ProjectionChart& chart, ProjectionChartKind kind, const NumberFormat& format);
+
 // A band of happiness that one attitude word covers, from Lowest to Highest inclusive, with the colour of
 // the word.
 struct AttitudeBand {

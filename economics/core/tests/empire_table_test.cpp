@@ -4,10 +4,10 @@
 // ties in the database's order.
 #include <gtest/gtest.h>
 
+#include "economic_state_fixture.h"
 #include "economics/core/empire_table.h"
 #include "economics/core/planet_selection.h"
 #include "economics/core/tax_advisor.h"
-#include "economic_state_fixture.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST_F(EmpireRowsTest, CellsAreEmptyWhereAPlanetHasNoNatives) {
     const sky::NumberFormat german{".", ","};
     EXPECT_EQ(sky::EmpireCellText(rows[0], EmpireColumn::Natives, german), "1.000.000");
     EXPECT_NE(sky::EmpireCellText(rows[0], EmpireColumn::NativeAttitude, german), "");
-    for (EmpireColumn c : {EmpireColumn::Natives, EmpireColumn::NativeIncome, EmpireColumn::NativeHappiness,
-                           EmpireColumn::NativeAttitude, EmpireColumn::NativeGrowthClans,
-                           EmpireColumn::AdvisedNativeTax}) {
+    for (EmpireColumn c :
+         {EmpireColumn::Natives, EmpireColumn::NativeIncome, EmpireColumn::NativeHappiness,
+          EmpireColumn::NativeAttitude, EmpireColumn::NativeGrowthClans, EmpireColumn::AdvisedNativeTax}) {
         EXPECT_EQ(sky::EmpireCellText(rows[1], c, german), "") << sky::EmpireColumnTitle(c);
     }
     EXPECT_EQ(sky::EmpireCellText(rows[1], EmpireColumn::Owner, german), "The Lizards");

@@ -3,9 +3,9 @@
 // boundary rates, worked from the model's formulas.
 #include <gtest/gtest.h>
 
+#include "economic_state_fixture.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/projection_chart.h"
-#include "economic_state_fixture.h"
 
 namespace {
 
@@ -33,16 +33,32 @@ TEST_P(TurnsThatMatterTest, NamesEachStopOrSaysItDoesNotHappen) {
 INSTANTIATE_TEST_SUITE_P(
     Stops, TurnsThatMatterTest,
     ::testing::Values(
-        StopsCase{"NothingHappens", 50, true, {}, "Colonists stay below their maximum within 50 turns. Neither "
-                                                  "people riots. No mineral runs out."},
-        StopsCase{"OneTurnWithoutNatives", 1, false, {}, "Colonists stay below their maximum within 1 turn. The "
-                                                         "colonists do not riot. No mineral runs out."},
-        StopsCase{"EveryStop", 50, true, {12, 3, 7, {0, 20, 0, 45}},
-                  "Colonists reach their maximum in turn 12. Colonists first riot in turn 3. Natives first riot "
-                  "in turn 7. Duranium runs out in turn 20. Molybdenum runs out in turn 45."},
-        StopsCase{"OnlyTheNativesRiot", 10, true, {0, 0, 4, {2, 0, 0, 0}},
-                  "Colonists stay below their maximum within 10 turns. Natives first riot in turn 4. Neutronium "
-                  "runs out in turn 2."}),
+        StopsCase{"NothingHappens",
+                  50,
+                  true,
+                  {},
+                  "Colonists stay below their maximum within 50 turns. Neither "
+                  "people riots. No mineral runs out."},
+        StopsCase{"OneTurnWithoutNatives",
+                  1,
+                  false,
+                  {},
+                  "Colonists stay below their maximum within 1 turn. The "
+                  "colonists do not riot. No mineral runs out."},
+        StopsCase{
+            "EveryStop",
+            50,
+            true,
+            {12, 3, 7, {0, 20, 0, 45}},
+            "Colonists reach their maximum in turn 12. Colonists first riot in turn 3. Natives first riot "
+            "in turn 7. Duranium runs out in turn 20. Molybdenum runs out in turn 45."},
+        StopsCase{
+            "OnlyTheNativesRiot",
+            10,
+            true,
+            {0, 0, 4, {2, 0, 0, 0}},
+            "Colonists stay below their maximum within 10 turns. Natives first riot in turn 4. Neutronium "
+            "runs out in turn 2."}),
     [](const ::testing::TestParamInfo<StopsCase>& info) { return info.param.Name; });
 
 TEST(AttitudeBandsTest, CoverEveryHappinessOnceWithTheWordsOfTheLabels) {
@@ -56,7 +72,8 @@ TEST(AttitudeBandsTest, CoverEveryHappinessOnceWithTheWordsOfTheLabels) {
         EXPECT_EQ(bands[i].Lowest, starts[i].first) << bands[i].Word;
         EXPECT_EQ(bands[i].Word, starts[i].second);
         if (i > 0) {
-            EXPECT_EQ(bands[i].Lowest, bands[i - 1].Highest + 1) << "the bands leave no gap and do not overlap";
+            EXPECT_EQ(bands[i].Lowest, bands[i - 1].Highest + 1)
+                << "the bands leave no gap and do not overlap";
         }
     }
     EXPECT_EQ(bands[0].Colour, sky::kBad);
@@ -97,6 +114,15 @@ TEST(ChartProjectionTest, GivesOnePointPerTurnFromTheEnginesRows) {
     for (const std::vector<double>& inGround : chart.InGround) {
         EXPECT_EQ(inGround, (std::vector<double>{0, 0, 0}));
     }
+    EXPECT_EQ(sky::ChartSummaryText(chart, sky::ProjectionChartKind::Population, {".", ","}),
+              "Turn 1: colonists 30.000 clans of at most 100.000. Turn 3: colonists 33.075 clans of at most "
+              "100.000.");
+    EXPECT_EQ(sky::ChartSummaryText(chart, sky::ProjectionChartKind::Happiness, sky::kEnglishFormat),
+              "Turn 1: colonists 100 (happy). Turn 3: colonists 100 (happy).");
+    const ProjectionChart one = sky::ChartProjection(SimulatedWorld(), 1);
+    EXPECT_EQ(sky::ChartSummaryText(one, sky::ProjectionChartKind::Income, sky::kEnglishFormat),
+              "Turn 1: 0 MC.")
+        << "one turn is told once";
 }
 
 } // namespace

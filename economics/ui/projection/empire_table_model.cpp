@@ -24,7 +24,9 @@ int EmpireTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int EmpireTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kEmpireColumnCount; }
+int EmpireTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kEmpireColumnCount;
+}
 
 QString EmpireTableModel::Text(int row, int column) const {
     return FromNative(EmpireCellText(RowAt(row), static_cast<EmpireColumn>(column), format_));
@@ -39,7 +41,8 @@ QVariant EmpireTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole) {
         const bool numeric = EmpireColumnIsNumeric(static_cast<EmpireColumn>(index.column()));
-        return QVariant::fromValue(Qt::Alignment((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     return {};
 }

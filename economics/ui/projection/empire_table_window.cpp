@@ -149,11 +149,11 @@ void EmpireTable::Refresh() {
     if (!IsSet(shared_.DatabaseLoaded)) {
         lblPlanetCount_->setText("No planetary database is loaded: choose File, Open Planetary Database.");
     } else {
-        lblPlanetCount_->setText(QString("%1 of %2 planets belong to %3.")
-                                     .arg(FromNative(FormatGrouped(static_cast<int64_t>(count), format_)),
-                                          FromNative(FormatGrouped(static_cast<int64_t>(shared_.Planets.size()),
-                                                                   format_)),
-                                          cmbOwner_->currentText()));
+        lblPlanetCount_->setText(
+            QString("%1 of %2 planets belong to %3.")
+                .arg(FromNative(FormatGrouped(static_cast<int64_t>(count), format_)),
+                     FromNative(FormatGrouped(static_cast<int64_t>(shared_.Planets.size()), format_)),
+                     cmbOwner_->currentText()));
     }
 }
 

@@ -12,8 +12,8 @@
 #include <QLineSeries>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "economics/core/economic_model.h"
 #include "economics/ui/economic_sim_window.h"
@@ -34,7 +34,9 @@ const QColor kIncomeColour(0, 110, 60);
 const std::array<QColor, kMineralCount> kMineralColours = {QColor(90, 90, 200), QColor(150, 80, 30),
                                                            QColor(40, 140, 140), QColor(140, 40, 140)};
 
-QColor Shade(const Rgb& colour) { return QColor(colour.Red, colour.Green, colour.Blue, 48); }
+QColor Shade(const Rgb& colour) {
+    return QColor(colour.Red, colour.Green, colour.Blue, 48);
+}
 
 } // namespace
 
@@ -231,8 +233,10 @@ void Projection::ShowTurns() {
         }
     }
     if (chart_.HasNatives) {
-        FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans, &chart_.NativeClans,
-                                &chart_.MaxNativeClans}, 0, 10);
+        FitAxis(
+            population_.Y,
+            {&chart_.ColonistClans, &chart_.MaxColonistClans, &chart_.NativeClans, &chart_.MaxNativeClans}, 0,
+            10);
         FitAxis(happiness_.Y, {&chart_.ColonistHappiness, &chart_.NativeHappiness}, 0, 100);
     } else {
         FitAxis(population_.Y, {&chart_.ColonistClans, &chart_.MaxColonistClans}, 0, 10);
@@ -240,9 +244,18 @@ void Projection::ShowTurns() {
     }
     ShowBands();
     FitAxis(income_.Y, {&chart_.TotalIncome}, 0, 10);
-    FitAxis(minerals_.Y, {&chart_.InGround[0], &chart_.InGround[1], &chart_.InGround[2], &chart_.InGround[3]}, 0,
-            10);
+    FitAxis(minerals_.Y, {&chart_.InGround[0], &chart_.InGround[1], &chart_.InGround[2], &chart_.InGround[3]},
+            0, 10);
     lblTurnsThatMatter_->setText(FromNative(TurnsThatMatterText(chart_)));
+    // A chart is a picture; a screen reader hears its figures from the description.
+    const std::pair<ChartPieces*, ProjectionChartKind> described[] = {
+        {&population_, ProjectionChartKind::Population},
+        {&happiness_, ProjectionChartKind::Happiness},
+        {&income_, ProjectionChartKind::Income},
+        {&minerals_, ProjectionChartKind::Minerals}};
+    for (const auto& [c, kind] : described) {
+        c->View->setAccessibleDescription(FromNative(ChartSummaryText(chart_, kind, format_)));
+    }
 }
 
 void Projection::closeEvent(QCloseEvent* event) {

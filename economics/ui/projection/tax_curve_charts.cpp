@@ -8,8 +8,8 @@
 #include <QLineSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "shell/ui/native_text.h"
 
@@ -33,7 +33,8 @@ void Mark(QLineSeries* mark, const QValueAxis* axis, int rate) {
 
 } // namespace
 
-TaxCurveCharts::TaxCurveCharts(NumberFormat format, QWidget* parent) : QWidget(parent), format_(std::move(format)) {
+TaxCurveCharts::TaxCurveCharts(NumberFormat format, QWidget* parent)
+    : QWidget(parent), format_(std::move(format)) {
     setObjectName("TaxCurve");
     colonists_ = MakePeople("Colonists", "Colonist");
     natives_ = MakePeople("Natives", "Native");
@@ -132,7 +133,8 @@ void TaxCurveCharts::ShowMarks() {
     };
     QString text = advice(curves_.Colonists, false, "Colonists");
     text += "\n";
-    text += curves_.HasNatives ? advice(curves_.Natives, true, "Natives") : QString("This planet has no natives.");
+    text += curves_.HasNatives ? advice(curves_.Natives, true, "Natives")
+                               : QString("This planet has no natives.");
     lblTaxAdvice_->setText(text);
     ShowRate(spnTaxRate_->value());
 }

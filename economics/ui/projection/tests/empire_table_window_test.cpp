@@ -202,8 +202,8 @@ private slots:
             QVERIFY2(FocusName() != "spnTurnsAhead", "Enter moves on from the turns box");
         }
         QCOMPARE(Control<QSpinBox>(e.table, "spnTurnsAhead")->value(), turns);
-        const int lizards = static_cast<int>(std::count_if(e.records.begin(), e.records.end(),
-                                                           [](const PlanetRecord& r) { return r.Owner == kLizards; }));
+        const int lizards = static_cast<int>(std::count_if(
+            e.records.begin(), e.records.end(), [](const PlanetRecord& r) { return r.Owner == kLizards; }));
         QCOMPARE(e.Model()->rowCount(), lizards);
         const NumberFormat format = LocaleNumberFormat();
         const auto grouped = [&format](int64_t v) { return FromNative(FormatGrouped(v, format)); };
@@ -262,12 +262,14 @@ private slots:
         for (int row = 0; row < e.Model()->rowCount(); ++row) {
             texts << e.Cell(row, EmpireColumn::Colonists);
             if (row > 0) {
-                QVERIFY2(colonists(row - 1) <= colonists(row), "one click sorts the colonists upward by number");
+                QVERIFY2(colonists(row - 1) <= colonists(row),
+                         "one click sorts the colonists upward by number");
             }
         }
         QStringList asText = texts;
         asText.sort();
-        QVERIFY2(asText != texts, "the generated counts sort otherwise as text, so the order shows a numeric sort");
+        QVERIFY2(asText != texts,
+                 "the generated counts sort otherwise as text, so the order shows a numeric sort");
         e.ClickHeading(EmpireColumn::Colonists);
         for (int row = 1; row < e.Model()->rowCount(); ++row) {
             QVERIFY2(colonists(row - 1) >= colonists(row), "a second click sorts downward");
@@ -275,8 +277,8 @@ private slots:
         // Names sort without regard to letter case: "alpha" before "Mira" before "Planet ..." and "Vega".
         e.ClickHeading(EmpireColumn::Name);
         for (int row = 1; row < e.Model()->rowCount(); ++row) {
-            QVERIFY2(e.Cell(row - 1, EmpireColumn::Name).compare(e.Cell(row, EmpireColumn::Name),
-                                                                  Qt::CaseInsensitive) <= 0,
+            QVERIFY2(e.Cell(row - 1, EmpireColumn::Name)
+                             .compare(e.Cell(row, EmpireColumn::Name), Qt::CaseInsensitive) <= 0,
                      "names sort alphabetically");
         }
     }
@@ -295,8 +297,9 @@ private slots:
         EconomicSim* sim = e.p.Simulator();
         QVERIFY2(sim != nullptr, "a double-click opens the simulator");
         QCOMPARE(int(e.p.state.SelectedPlanet), rec.PlanetNumber - 1);
-        QCOMPARE(sim->windowTitle(), "Planetary Economic Simulator - " +
-                                         FromNative(e.p.state.PlanetNames[static_cast<size_t>(rec.PlanetNumber)]));
+        QCOMPARE(sim->windowTitle(),
+                 "Planetary Economic Simulator - " +
+                     FromNative(e.p.state.PlanetNames[static_cast<size_t>(rec.PlanetNumber)]));
         QCOMPARE(Shown(sim, "txtColonistPopulation"),
                  FromNative(FormatGrouped(int64_t{rec.ColonistClans} * 100, LocaleNumberFormat())));
         QCOMPARE(Shown(sim, "cmbColonistRace"), QString("The Lizards"));
@@ -411,7 +414,8 @@ private slots:
         // A list reads out the item it shows; the caption that says what it is for labels it.
         QStringList labels;
         for (const auto& [other, relation] :
-             QAccessible::queryAccessibleInterface(Control<QWidget>(e.table, "cmbOwner"))->relations(QAccessible::Label)) {
+             QAccessible::queryAccessibleInterface(Control<QWidget>(e.table, "cmbOwner"))
+                 ->relations(QAccessible::Label)) {
             labels << other->text(QAccessible::Name);
         }
         QCOMPARE(labels, QStringList{"Owner:"});

@@ -22,7 +22,9 @@ struct LookAheadProgram : Program {
         windows.Register(ToolWindow::EmpireTable, [this] { return new EmpireTable(state, windows); });
     }
 
-    Projection* ProjectionWindow() { return qobject_cast<Projection*>(windows.Loaded(ToolWindow::Projection)); }
+    Projection* ProjectionWindow() {
+        return qobject_cast<Projection*>(windows.Loaded(ToolWindow::Projection));
+    }
     EmpireTable* Table() { return qobject_cast<EmpireTable*>(windows.Loaded(ToolWindow::EmpireTable)); }
 };
 

@@ -119,12 +119,16 @@ private slots:
         QCOMPARE(Series(projection, "serColonists")->at(1).y(), 31500.0);
         QCOMPARE(Series(projection, "serMaxColonists")->at(0).y(), 100000.0);
         QCOMPARE(Series(projection, "serColonistHappiness")->at(0).y(), 100.0);
-        QVERIFY2(!Series(projection, "serNatives")->isVisible(), "a planet without natives shows no native line");
+        QVERIFY2(!Series(projection, "serNatives")->isVisible(),
+                 "a planet without natives shows no native line");
         QVERIFY2(Series(projection, "serMaxColonists")->pen().style() == Qt::DashLine, "a maximum is dashed");
         const QString line = Control<QLabel>(projection, "lblTurnsThatMatter")->text();
-        QVERIFY2(engine.Stops.ColonistsAtMaximum > 0, "the default colonists fill their planet within 50 turns");
-        QVERIFY2(line.contains(QString("Colonists reach their maximum in turn %1.").arg(engine.Stops.ColonistsAtMaximum)),
-                 qPrintable(line));
+        QVERIFY2(engine.Stops.ColonistsAtMaximum > 0,
+                 "the default colonists fill their planet within 50 turns");
+        QVERIFY2(
+            line.contains(
+                QString("Colonists reach their maximum in turn %1.").arg(engine.Stops.ColonistsAtMaximum)),
+            qPrintable(line));
         QVERIFY2(line.contains("The colonists do not riot."), qPrintable(line));
         QCOMPARE(ChartView(projection, "chtPopulation")->chart()->locale(), QLocale());
     }
@@ -156,8 +160,9 @@ private slots:
         // Reset Defaults is a change like any other.
         QTest::mouseClick(Control<QPushButton>(sim, "cmdResetDefaults"), Qt::LeftButton);
         QCOMPARE(Series(projection, "serTotalIncome")->at(0).y(), 0.0);
-        QVERIFY2(Control<QLabel>(projection, "lblTurnsThatMatter")->text().contains("The colonists do not riot."),
-                 "the riot is gone with the tax");
+        QVERIFY2(
+            Control<QLabel>(projection, "lblTurnsThatMatter")->text().contains("The colonists do not riot."),
+            "the riot is gone with the tax");
         // With the tax curve in front, the simulator's changes reach both tabs.
         auto* tabs = Control<QTabWidget>(projection, "tabProjection");
         tabs->setCurrentIndex(1);
@@ -230,7 +235,8 @@ private slots:
         for (const auto& [name, rate] : marks) {
             QLineSeries* mark = Series(projection, name);
             QVERIFY2(mark->count() == 2, name);
-            QVERIFY2(mark->at(0).x() == rate && mark->at(1).x() == rate, qPrintable(QString("%1 at %2").arg(name).arg(rate)));
+            QVERIFY2(mark->at(0).x() == rate && mark->at(1).x() == rate,
+                     qPrintable(QString("%1 at %2").arg(name).arg(rate)));
         }
         // Every rate's figures are the model's at that rate.
         QLineSeries* income = Series(projection, "serColonistIncome");
@@ -292,7 +298,18 @@ private slots:
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
             QVERIFY2(a != nullptr && !a->text(QAccessible::Name).isEmpty(), qPrintable(view->objectName()));
         }
-        QAccessibleInterface* turns = QAccessible::queryAccessibleInterface(Control<QSpinBox>(projection, "spnTurns"));
+        // The charts of the turns tell their figures: the default colonists at turn 1 and turn 50.
+        const EngineRun engine(sim->State(), kMostProjectedTurns);
+        const QString population =
+            QAccessible::queryAccessibleInterface(ChartView(projection, "chtPopulation"))
+                ->text(QAccessible::Description);
+        QVERIFY2(population.startsWith("Turn 1: colonists 30,000 clans of at most 100,000."),
+                 qPrintable(population));
+        QVERIFY2(population.contains(QString("Turn 50: colonists %1 clans")
+                                         .arg(QLocale().toString(engine.Rows.back().ColonistClans))),
+                 qPrintable(population));
+        QAccessibleInterface* turns =
+            QAccessible::queryAccessibleInterface(Control<QSpinBox>(projection, "spnTurns"));
         QCOMPARE(turns->text(QAccessible::Name), QString("Turns ahead:"));
         Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(1);
         QCOMPARE(QAccessible::queryAccessibleInterface(Control<QSpinBox>(projection, "spnTaxRate"))
