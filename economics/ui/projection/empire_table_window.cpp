@@ -146,6 +146,8 @@ void EmpireTable::Refresh() {
     }
     const size_t count = rows.size();
     model_->SetRows(std::move(rows));
+    shownRecords_ = shared_.Planets.data();
+    shownCount_ = shared_.Planets.size();
     if (!IsSet(shared_.DatabaseLoaded)) {
         lblPlanetCount_->setText("No planetary database is loaded: choose File, Open Planetary Database.");
     } else {
@@ -224,6 +226,14 @@ void EmpireTable::OpenInSimulator(int row) {
     // After the opening: a simulator that was not open starts with no planet selected.
     shared_.SelectedPlanet = static_cast<int16_t>(record);
     simulator->SetPlanetData();
+}
+
+bool EmpireTable::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate &&
+        (shared_.Planets.data() != shownRecords_ || shared_.Planets.size() != shownCount_)) {
+        Refresh();
+    }
+    return QMainWindow::event(event);
 }
 
 void EmpireTable::closeEvent(QCloseEvent* event) {

@@ -52,6 +52,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Coming to the front after another database was read (by the simulator, say), the table is made anew.
+    bool event(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -67,6 +69,9 @@ private:
     EmpireTableModel* model_ = nullptr;
     DatabaseFileChooser chooseDatabase_;
     SaveFileChooser chooseSaveFile_;
+    // The records the rows were made from; a read replaces them with new ones.
+    const PlanetRecord* shownRecords_ = nullptr;
+    size_t shownCount_ = 0;
 };
 
 } // namespace sky

@@ -392,6 +392,22 @@ private slots:
         QCOMPARE(FocusName(), QString("spnTurnsAhead"));
     }
 
+    void followsADatabaseReadElsewhereWhenItComesToTheFront() {
+        Empire e;
+        QVERIFY(ShowAndActivate(e.table));
+        QCOMPARE(e.Model()->rowCount(), 24);
+        // The simulator reads a database of two Lizard planets while the table is behind it.
+        EconomicSim* sim = e.p.OpenSimulator();
+        QVERIFY(ShowAndActivate(sim));
+        PlanetTable two{Generated(0), Generated(3)};
+        WriteFile(ToNative(e.dir + "/Pdata4.dat"), DatabaseBytes(two));
+        QVERIFY(ReadPlanetDatabase(e.p.state, ToNative(e.dir + "/Pdata4.dat")));
+        QVERIFY(ShowAndActivate(e.table));
+        QTRY_VERIFY(QApplication::activeWindow() == e.table);
+        QCOMPARE(e.Model()->rowCount(), 2);
+        QCOMPARE(Shown(e.table, "lblPlanetCount"), QString("2 of 2 planets belong to The Lizards."));
+    }
+
     void f1OpensTheHelpAtTheTablesSection() {
         Empire e;
         QVERIFY(QFile::copy(SKYVELLUM_HELP_FILE, e.p.startDir.filePath(kHelpFileName)));
