@@ -1,11 +1,11 @@
 // Skyvellum starts with its main window and nothing else. main owns the one shared state, the window
-// registry and the main window, and tells the registry how to load each tool window.
+// registry and the main window, and hands both the table of tool windows.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QIcon>
 
-#include "app/register_windows.h"
+#include "app/tool_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_style.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     sky::SharedState state;
     sky::WindowRegistry windows(state);
-    sky::Main main(state, windows, QDir::currentPath());
+    sky::Main main(state, windows, QDir::currentPath(), sky::ToolWindowEntries());
     sky::RegisterToolWindows(windows, state, main);
     main.show();
     return app.exec();

@@ -17,14 +17,24 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kToolWindows[] = {"About",   "AttackDefenceValues", "DefenceSim", "EconomicSim",
-                                        "FreeFighters", "MineHit",     "MissionOrderRef", "PlanetList",
-                                        "PopOp",   "DefaultDir",          "Browser"};
+// The tool windows of the program: the window benchmark writes a registration figure for every window of
+// the program's table, named after it.
+std::vector<std::string> ToolWindows(const json& windows) {
+    const std::string prefix = "window.registered.";
+    std::vector<std::string> names;
+    const json values = windows.value("values", json::object());
+    for (const auto& [key, value] : values.items()) {
+        if (key.rfind(prefix, 0) == 0) {
+            names.push_back(key.substr(prefix.size()));
+        }
+    }
+    return names;
+}
 
-// The windows that look ahead are opened and timed like the others, but their targets are their own
-// (below): a window of Qt Charts lays out and paints its charts on its first frame, which alone takes
-// longer than one frame. Their openings are shown for reference.
-constexpr const char* kLookAheadWindows[] = {"Projection", "EmpireTable"};
+// The projection window is opened and timed like the others, but its target is its own (the redraw that
+// follows a step of the simulator, below): Qt Charts lays out and paints its four charts on the first
+// frame, which alone takes longer than one frame. Its opening is shown for reference.
+constexpr const char* kChartWindow = "Projection";
 
 // Medians in nanoseconds of the Google Benchmark runs, by run name ("BM_ReadPlanetDatabase/500").
 std::optional<double> CoreMedian(const json& core, const std::string& run) {
@@ -131,9 +141,14 @@ int main(int argc, char** argv) {
     rows.push_back({"Main start-up <= 1.2 x bare QMainWindow", timing("startup.Main"), timing("startup.bare"), 1.2,
                     false});
     // One frame at 60 Hz, as a figure of the same shape: the opening against 16 ms.
-    for (const char* window : kToolWindows) {
-        rows.push_back({std::string(window) + " opens and paints <= 16 ms", timing(std::string("open.") + window),
-                        16e6, 1.0, false});
+    const std::vector<std::string> toolWindows = ToolWindows(windows);
+    for (const std::string& window : toolWindows) {
+        if (window != kChartWindow) {
+            rows.push_back({window + " opens and paints <= 16 ms", timing("open." + window), 16e6, 1.0, false});
+        }
+    }
+    if (toolWindows.empty()) {
+        rows.push_back({"every tool window opens and paints <= 16 ms", std::nullopt, 16e6, 1.0, false});
     }
     rows.push_back({"Projection of 50 turns follows a step <= 16 ms", timing("projection.redraw_50"), 16e6, 1.0, false});
     rows.push_back({"EmpireTable 32,767 planets opens <= 3 x engine", timing("empire.open_32767"),
@@ -173,19 +188,17 @@ int main(int argc, char** argv) {
                 "Benchmark medians)\n",
                 Amount(CoreMedian(core, "BM_CalculateEconomicsWithTexts"), Unit::Time).c_str(),
                 Amount(CoreMedian(core, "BM_CalculateDefenceWithTexts"), Unit::Time).c_str());
-    for (const char* window : kToolWindows) {
-        const std::optional<double> open = timing(std::string("open.") + window);
+    for (const std::string& window : toolWindows) {
+        const std::optional<double> open = timing("open." + window);
         if (open && *open > 16e6) {
-            std::printf("%s: load steps %s, CPU time of the whole opening %s\n", window,
-                        Amount(timing(std::string("open_load.") + window), Unit::Time).c_str(),
-                        Amount(timing(std::string("open_cpu.") + window), Unit::Time).c_str());
+            std::printf("%s: load steps %s, CPU time of the whole opening %s\n", window.c_str(),
+                        Amount(timing("open_load." + window), Unit::Time).c_str(),
+                        Amount(timing("open_cpu." + window), Unit::Time).c_str());
         }
     }
-    for (const char* window : kLookAheadWindows) {
-        std::printf("%s opens and paints in %s (load steps %s)\n", window,
-                    Amount(timing(std::string("open.") + window), Unit::Time).c_str(),
-                    Amount(timing(std::string("open_load.") + window), Unit::Time).c_str());
-    }
+    std::printf("%s opens and paints in %s (load steps %s)\n", kChartWindow,
+                Amount(timing(std::string("open.") + kChartWindow), Unit::Time).c_str(),
+                Amount(timing(std::string("open_load.") + kChartWindow), Unit::Time).c_str());
     std::printf("machine: %s\n", MachineLine().c_str());
     std::set<std::string> problems;
     for (const json& p : windows.value("problems", json::array())) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "bench/game_files.h"
-#include "bench/scratch_directory.h"
 #include "bench/whole_file_read.h"
 #include "combat/core/defence_calculation.h"
 #include "combat/core/defence_texts.h"
@@ -20,6 +19,7 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
 #include "shell/core/shared_state.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using namespace sky;
 
 // The files live from before the first benchmark until after the last.
 struct GameFiles {
-    bench::ScratchDirectory directory{"skyvellum-core-bench"};
+    testing_fixtures::ScratchDirectory directory{"skyvellum-core-bench"};
     std::map<int, std::string> databases;
     std::string names;
 };
@@ -78,7 +78,7 @@ void BM_CalculateDefenceWithTexts(benchmark::State& run) {
         state.AttackingClans = attackers;
         attackers = attackers == 1500 ? 1501 : 1500;
         const combat::DefenceOutcome outcome = combat::CalculateDefence(state, shared);
-        const combat::ControlTexts texts = combat::DefenceDisplayTexts(state, kEnglishFormat);
+        const ControlTexts texts = combat::DefenceDisplayTexts(state, kEnglishFormat);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(texts.data());
     }
@@ -157,11 +157,11 @@ BENCHMARK(BM_ProjectDatabaseOneTurn)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     GameFiles generated;
     for (int count : {500, 5000, 32767}) {
-        const std::string path = generated.directory.File("Pdata" + std::to_string(count) + ".dat");
+        const std::string path = generated.directory / ("Pdata" + std::to_string(count) + ".dat");
         bench::WritePlanetDatabase(path, count, static_cast<uint32_t>(count));
         generated.databases[count] = path;
     }
-    generated.names = generated.directory.File(kPlanetNamesFile);
+    generated.names = generated.directory / kPlanetNamesFile;
     bench::WritePlanetNames(generated.names, 7);
     files = &generated;
 

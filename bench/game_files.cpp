@@ -10,30 +10,16 @@
 #include "shell/core/paths_list.h"
 #include "shell/core/planet_record.h"
 #include "shell/core/shared_state.h"
+#include "tests/support/planet_files.h"
 
 namespace sky::bench {
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using namespace testing_fixtures;
 
-void Put16(Bytes& out, int value) {
-    const auto raw = static_cast<uint16_t>(static_cast<int16_t>(value));
-    out.push_back(static_cast<unsigned char>(raw & 0xFF));
-    out.push_back(static_cast<unsigned char>(raw >> 8));
-}
-
-void Put32(Bytes& out, int64_t value) {
-    const auto raw = static_cast<uint32_t>(static_cast<int32_t>(value));
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<unsigned char>((raw >> shift) & 0xFF));
-    }
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+void WriteOrThrow(const std::string& path, const Bytes& bytes) {
+    if (!WriteFile(path, bytes)) {
         throw std::runtime_error("cannot write " + path);
     }
 }
@@ -47,39 +33,43 @@ private:
     std::mt19937 engine_;
 };
 
-// The 85 bytes of one record in the file's order; the minerals run neutronium, tritanium, duranium,
-// molybdenum on disk.
-void PutRecord(Bytes& out, Dice& dice, int planetNumber) {
+// One record with every field within the range the simulator shows. The dice are rolled in the order of
+// the record's bytes in the file, which keeps the generated files as they were.
+PlanetRecord RandomRecord(Dice& dice, int planetNumber) {
+    PlanetRecord r{};
     const int natives = dice.Roll(0, 9);
-    Put16(out, dice.Roll(0, 11));         // Owner
-    Put16(out, planetNumber);             // PlanetNumber
-    for (char c : {'a', 'b', 'c'}) {      // friendly code
-        out.push_back(static_cast<unsigned char>(c + dice.Roll(0, 20)));
-    }
-    Put16(out, dice.Roll(0, 450));        // Mines
-    Put16(out, dice.Roll(0, 350));        // Factories
-    Put16(out, dice.Roll(0, 1000));       // not interpreted
-    for (int i = 0; i < 4; ++i) {
-        Put32(out, dice.Roll(0, 5000));   // minerals on the surface
-    }
-    Put32(out, dice.Roll(0, 100000));     // ColonistClans
-    Put32(out, dice.Roll(0, 32767));      // Supplies
-    Put32(out, dice.Roll(0, 10000));      // not interpreted
-    for (int i = 0; i < 4; ++i) {
-        Put32(out, dice.Roll(0, 20000));  // minerals in the ground
-    }
-    for (int i = 0; i < 4; ++i) {
-        Put16(out, dice.Roll(0, 100));    // densities
-    }
-    Put16(out, dice.Roll(0, 100));        // ColonistTax
-    Put16(out, dice.Roll(0, 100));        // NativeTax
-    Put16(out, dice.Roll(-200, 100));     // ColonistHappiness
-    Put16(out, dice.Roll(-200, 100));     // NativeHappiness
-    Put16(out, natives == 0 ? 0 : dice.Roll(1, 9)); // NativeGovernment
-    Put32(out, natives == 0 ? 0 : dice.Roll(1, 200000)); // NativeClans
-    Put16(out, natives);                  // NativeRace
-    Put16(out, dice.Roll(0, 100));        // TemperatureCode
-    Put16(out, dice.Roll(0, 1000));       // not interpreted
+    r.Owner = static_cast<int16_t>(dice.Roll(0, 11));
+    r.PlanetNumber = static_cast<int16_t>(planetNumber);
+    r.FriendlyCode = {static_cast<char>('a' + dice.Roll(0, 20)), static_cast<char>('b' + dice.Roll(0, 20)),
+                      static_cast<char>('c' + dice.Roll(0, 20))};
+    r.Mines = static_cast<int16_t>(dice.Roll(0, 450));
+    r.Factories = static_cast<int16_t>(dice.Roll(0, 350));
+    r.Unknown11 = static_cast<int16_t>(dice.Roll(0, 1000));
+    r.NeutroniumOnSurface = dice.Roll(0, 5000);
+    r.TritaniumOnSurface = dice.Roll(0, 5000);
+    r.DuraniumOnSurface = dice.Roll(0, 5000);
+    r.MolybdenumOnSurface = dice.Roll(0, 5000);
+    r.ColonistClans = dice.Roll(0, 100000);
+    r.Supplies = dice.Roll(0, 32767);
+    r.Unknown37 = dice.Roll(0, 10000);
+    r.NeutroniumInGround = dice.Roll(0, 20000);
+    r.TritaniumInGround = dice.Roll(0, 20000);
+    r.DuraniumInGround = dice.Roll(0, 20000);
+    r.MolybdenumInGround = dice.Roll(0, 20000);
+    r.NeutroniumDensity = static_cast<int16_t>(dice.Roll(0, 100));
+    r.TritaniumDensity = static_cast<int16_t>(dice.Roll(0, 100));
+    r.DuraniumDensity = static_cast<int16_t>(dice.Roll(0, 100));
+    r.MolybdenumDensity = static_cast<int16_t>(dice.Roll(0, 100));
+    r.ColonistTax = static_cast<int16_t>(dice.Roll(0, 100));
+    r.NativeTax = static_cast<int16_t>(dice.Roll(0, 100));
+    r.ColonistHappiness = static_cast<int16_t>(dice.Roll(-200, 100));
+    r.NativeHappiness = static_cast<int16_t>(dice.Roll(-200, 100));
+    r.NativeGovernment = static_cast<int16_t>(natives == 0 ? 0 : dice.Roll(1, 9));
+    r.NativeClans = natives == 0 ? 0 : dice.Roll(1, 200000);
+    r.NativeRace = static_cast<int16_t>(natives);
+    r.TemperatureCode = static_cast<int16_t>(dice.Roll(0, 100));
+    r.Unknown83 = static_cast<int16_t>(dice.Roll(0, 1000));
+    return r;
 }
 
 } // namespace
@@ -91,11 +81,12 @@ void WritePlanetDatabase(const std::string& path, int count, uint32_t seed) {
     Dice dice(seed);
     Bytes bytes;
     bytes.reserve(2 + static_cast<size_t>(count) * kPlanetRecordSize);
-    Put16(bytes, count);
+    Put16(bytes, static_cast<int16_t>(count));
     for (int i = 0; i < count; ++i) {
-        PutRecord(bytes, dice, 1 + i % kPlanetNameCount);
+        const Bytes record = RecordBytes(RandomRecord(dice, 1 + i % kPlanetNameCount));
+        bytes.insert(bytes.end(), record.begin(), record.end());
     }
-    WriteFile(path, bytes);
+    WriteOrThrow(path, bytes);
 }
 
 void WritePlanetNames(const std::string& path, uint32_t seed) {
@@ -118,12 +109,12 @@ void WritePlanetNames(const std::string& path, uint32_t seed) {
         name.resize(kPlanetNameLength, ' ');
         bytes.insert(bytes.end(), name.begin(), name.end());
     }
-    WriteFile(path, bytes);
+    WriteOrThrow(path, bytes);
 }
 
 void WritePathsList(const std::string& directory, const std::string& planetsDir, const std::string& gameDir) {
     const std::string line = FormatPathsList(planetsDir, gameDir);
-    WriteFile(PathsListPath(directory), Bytes(line.begin(), line.end()));
+    WriteOrThrow(PathsListPath(directory), Bytes(line.begin(), line.end()));
 }
 
 } // namespace sky::bench

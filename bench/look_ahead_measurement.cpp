@@ -70,7 +70,7 @@ void MeasureProjection(const BenchFiles& files, FrameWatch& watch, int rounds, F
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
     auto* sim =
-        qobject_cast<EconomicSim*>(session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)]));
+        qobject_cast<EconomicSim*>(session.Open(Row(&SharedState::EconomicSimOpen)));
     auto* bar = sim != nullptr ? sim->findChild<QScrollBar*>("vsbColonistTax") : nullptr;
     auto* item = sim != nullptr ? sim->findChild<QAction*>("mnuProjection") : nullptr;
     if (bar == nullptr || item == nullptr) {
@@ -86,7 +86,7 @@ void MeasureProjection(const BenchFiles& files, FrameWatch& watch, int rounds, F
     session.State().SelectedPlanet = BusiestPlanet(session.State());
     sim->SetPlanetData();
     item->trigger();
-    QWidget* projection = session.Windows().Loaded(ToolWindow::Projection);
+    QWidget* projection = session.Windows().Loaded(&SharedState::ProjectionOpen);
     if (projection == nullptr || !watch.WaitForFirstFrame(projection)) {
         figures.Problems.push_back("the projection window did not open from the simulator");
         return;
@@ -116,7 +116,7 @@ void MeasureEmpireTable(const BenchFiles& files, FrameWatch& watch, int rounds, 
     ProgramSession session(files.StartDir);
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
-    if (!session.Windows().HasFactory(ToolWindow::EmpireTable)) {
+    if (!session.Windows().HasFactory(&SharedState::EmpireTableOpen)) {
         figures.Problems.push_back("the program registers no empire table");
         return;
     }
@@ -135,7 +135,7 @@ void MeasureEmpireTable(const BenchFiles& files, FrameWatch& watch, int rounds, 
         const double engine = EngineOverEmpire(session.State());
         watch.Reset();
         const Clock::time_point start = Clock::now();
-        QWidget* table = session.Open(kToolWindows[static_cast<int>(ToolWindow::EmpireTable)]);
+        QWidget* table = session.Open(Row(&SharedState::EmpireTableOpen));
         const bool painted = table != nullptr && watch.WaitForFirstFrame(table);
         const double open = NanosecondsSince(start);
         auto* view = table != nullptr ? table->findChild<QTableView*>("tblEmpire") : nullptr;
@@ -161,7 +161,7 @@ void MeasureEmpireTable(const BenchFiles& files, FrameWatch& watch, int rounds, 
                 figures.Timings["empire.sort_32767"].push_back(sort);
             }
         }
-        session.Close(ToolWindow::EmpireTable);
+        session.Close(&SharedState::EmpireTableOpen);
         if (r >= 0) {
             figures.Timings["empire.open_32767"].push_back(open);
             figures.Timings["empire.engine_32767"].push_back(engine);

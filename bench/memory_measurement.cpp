@@ -90,7 +90,7 @@ int RunMemoryChild(const QString& mode, const QString& root) {
         return 1;
     }
     int missing = 0;
-    for (const ToolWindowInfo& info : kToolWindows) {
+    for (const ToolWindowRow& info : ToolWindows()) {
         QWidget* window = session.Open(info);
         if (window == nullptr || !watch.WaitForFirstFrame(window)) {
             std::fprintf(stderr, "%s could not be opened\n", info.Name);

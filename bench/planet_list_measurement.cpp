@@ -34,10 +34,10 @@ void MeasurePlanetList(const BenchFiles& files, FrameWatch& watch, int rounds, F
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
     // The list belongs to the simulator, which is open while the player picks a planet.
-    if (QWidget* sim = session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)])) {
+    if (QWidget* sim = session.Open(Row(&SharedState::EconomicSimOpen))) {
         watch.WaitForFirstFrame(sim);
     }
-    if (!session.Windows().HasFactory(ToolWindow::PlanetList)) {
+    if (!session.Windows().HasFactory(&SharedState::PlanetListOpen)) {
         figures.Problems.push_back("the program registers no planet list");
         return;
     }
@@ -57,7 +57,7 @@ void MeasurePlanetList(const BenchFiles& files, FrameWatch& watch, int rounds, F
             ReadDatabase& d = databases[(k + r + kWarmUp) % 2];
             SwapDatabase(session.State(), d.Held);
             const Clock::time_point start = Clock::now();
-            QWidget* list = session.Windows().Load(ToolWindow::PlanetList);
+            QWidget* list = session.Windows().Load(&SharedState::PlanetListOpen);
             const double ns = NanosecondsSince(start);
             auto* names = list->findChild<QListWidget*>("lstPlanetList");
             if (names == nullptr || names->count() != d.Count) {
@@ -65,7 +65,7 @@ void MeasurePlanetList(const BenchFiles& files, FrameWatch& watch, int rounds, F
             } else if (r >= 0) {
                 figures.Timings["planet_list." + std::to_string(d.Count)].push_back(ns);
             }
-            session.Close(ToolWindow::PlanetList);
+            session.Close(&SharedState::PlanetListOpen);
             SwapDatabase(session.State(), d.Held);
             QCoreApplication::processEvents();
         }

@@ -5,28 +5,21 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/register_windows.h"
+#include <stdexcept>
 
 namespace sky::bench {
 
-const ToolWindowInfo kToolWindows[kToolWindowCount] = {
-    {ToolWindow::About, "About", "mnuAbout"},
-    {ToolWindow::AttackDefenceValues, "AttackDefenceValues", "mnuSetGrounjdAttackDefenceValues"},
-    {ToolWindow::DefenceSim, "DefenceSim", "mnuPlanetaryDefenceSimulator"},
-    {ToolWindow::EconomicSim, "EconomicSim", "mnuPlanetarySimulator"},
-    {ToolWindow::FreeFighters, "FreeFighters", "mnuFreeFighterProduction"},
-    {ToolWindow::MineHit, "MineHit", "mnuMineHitProbabilityCalculator"},
-    {ToolWindow::MissionOrderRef, "MissionOrderRef", "mnuMissionOrderReference"},
-    {ToolWindow::PlanetList, "PlanetList", nullptr},
-    {ToolWindow::PopOp, "PopOp", "mnuOptimizePopulation"},
-    {ToolWindow::DefaultDir, "DefaultDir", nullptr},
-    {ToolWindow::Projection, "Projection", nullptr},
-    {ToolWindow::EmpireTable, "EmpireTable", "mnuEmpireTable"},
-    {ToolWindow::Browser, "Browser", nullptr},
-};
+const ToolWindowRow& Row(ToolWindow id) {
+    for (const ToolWindowRow& row : ToolWindows()) {
+        if (row.Entry.Id == id) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("the program's table has no such tool window");
+}
 
 ProgramSession::ProgramSession(const QString& startDirectory)
-    : main_(std::make_unique<Main>(state_, windows_, startDirectory)) {
+    : main_(std::make_unique<Main>(state_, windows_, startDirectory, ToolWindowEntries())) {
     RegisterToolWindows(windows_, state_, *main_);
 }
 
@@ -36,17 +29,18 @@ ProgramSession::~ProgramSession() {
     DeleteClosedWindows();
 }
 
-QWidget* ProgramSession::Open(const ToolWindowInfo& window) {
-    if (!windows_.HasFactory(window.Id)) {
+QWidget* ProgramSession::Open(const ToolWindowRow& window) {
+    const ToolWindow id = window.Entry.Id;
+    if (!windows_.HasFactory(id)) {
         return nullptr;
     }
-    if (window.MenuItem != nullptr) {
-        if (auto* item = main_->findChild<QAction*>(window.MenuItem)) {
+    if (window.Entry.ItemName != nullptr) {
+        if (auto* item = main_->findChild<QAction*>(window.Entry.ItemName)) {
             item->trigger();
-            return windows_.Loaded(window.Id);
+            return windows_.Loaded(id);
         }
     }
-    return windows_.Open(window.Id);
+    return windows_.Open(id);
 }
 
 void ProgramSession::Close(ToolWindow id) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/tool_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_registry.h"
@@ -14,15 +15,8 @@ class QAction;
 
 namespace sky::bench {
 
-struct ToolWindowInfo {
-    ToolWindow Id;
-    const char* Name;
-    // The main window's menu item that opens it; nullptr for the windows another window opens.
-    const char* MenuItem;
-};
-
-// Every tool window of the program, in the registry's order.
-extern const ToolWindowInfo kToolWindows[kToolWindowCount];
+// The row of the program's table of tool windows that belongs to `id`.
+const ToolWindowRow& Row(ToolWindow id);
 
 class ProgramSession {
 public:
@@ -38,7 +32,7 @@ public:
     // Opens a tool window the way the player does: the main window's menu item, or for the planet list
     // and the directory windows what the simulator's and the directory window's own commands run (the
     // registry's Open). Returns the window, nullptr when the program has none registered.
-    QWidget* Open(const ToolWindowInfo& window);
+    QWidget* Open(const ToolWindowRow& window);
 
     // Closes the window when it is loaded and lets Qt delete it.
     void Close(ToolWindow id);

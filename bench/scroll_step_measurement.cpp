@@ -94,7 +94,7 @@ void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, F
     ProgramSession session(files.StartDir);
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
-    auto* sim = qobject_cast<EconomicSim*>(session.Open(kToolWindows[static_cast<int>(ToolWindow::EconomicSim)]));
+    auto* sim = qobject_cast<EconomicSim*>(session.Open(Row(&SharedState::EconomicSimOpen)));
     auto* bar = sim != nullptr ? sim->findChild<QScrollBar*>("vsbMines") : nullptr;
     if (bar == nullptr) {
         figures.Problems.push_back("the economic simulator or its vsbMines could not be opened");

@@ -10,25 +10,6 @@
 
 namespace sky::bench {
 
-namespace {
-
-const ToolWindowInfo& Info(ToolWindow id) { return kToolWindows[static_cast<int>(id)]; }
-
-// The window that must already be open for `id` to be opened as the program opens it.
-const ToolWindowInfo* Owner(ToolWindow id) {
-    switch (id) {
-    case ToolWindow::PlanetList:
-    case ToolWindow::Projection:
-        return &Info(ToolWindow::EconomicSim);
-    case ToolWindow::Browser:
-        return &Info(ToolWindow::DefaultDir);
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
 void MeasureToolWindows(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures) {
     ProgramSession session(files.StartDir);
     session.MainWindow().show();
@@ -37,20 +18,23 @@ void MeasureToolWindows(const BenchFiles& files, FrameWatch& watch, int rounds, 
         figures.Problems.push_back("the 500-planet database could not be read: " + read.Message);
     }
 
-    for (const ToolWindowInfo& info : kToolWindows) {
+    const std::span<const ToolWindowRow> windows = ToolWindows();
+    for (const ToolWindowRow& info : windows) {
         figures.Values["window.registered." + std::string(info.Name)].push_back(
-            session.Windows().HasFactory(info.Id) ? 1 : 0);
+            session.Windows().HasFactory(info.Entry.Id) ? 1 : 0);
     }
 
     // One opening of each window per round, the first window moving on by one every round.
     constexpr int kWarmUp = 1;
     for (int r = -kWarmUp; r < rounds; ++r) {
-        for (int k = 0; k < kToolWindowCount; ++k) {
-            const ToolWindowInfo& info = kToolWindows[(k + r + kToolWindowCount) % kToolWindowCount];
-            if (!session.Windows().HasFactory(info.Id)) {
+        const int count = static_cast<int>(windows.size());
+        for (int k = 0; k < count; ++k) {
+            const ToolWindowRow& info = windows[(k + r + count) % count];
+            if (!session.Windows().HasFactory(info.Entry.Id)) {
                 continue;
             }
-            const ToolWindowInfo* owner = Owner(info.Id);
+            // The window it works with is opened first, as the program has it open.
+            const ToolWindowRow* owner = info.Opener != nullptr ? &Row(info.Opener) : nullptr;
             if (owner != nullptr) {
                 watch.Reset();
                 if (QWidget* shown = session.Open(*owner)) {
@@ -73,9 +57,9 @@ void MeasureToolWindows(const BenchFiles& files, FrameWatch& watch, int rounds, 
                 figures.Timings["open_load." + std::string(info.Name)].push_back(loaded);
                 figures.Timings["open_cpu." + std::string(info.Name)].push_back(cpu);
             }
-            session.Close(info.Id);
+            session.Close(info.Entry.Id);
             if (owner != nullptr) {
-                session.Close(owner->Id);
+                session.Close(owner->Entry.Id);
             }
             QCoreApplication::processEvents();
         }

@@ -22,11 +22,11 @@
 #include "bench/planet_list_measurement.h"
 #include "bench/program_session.h"
 #include "bench/sample_statistics.h"
-#include "bench/scratch_directory.h"
 #include "bench/scroll_step_measurement.h"
 #include "bench/start_up_measurement.h"
 #include "bench/tool_window_measurement.h"
 #include "shell/ui/program_style.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     out = QDir(QDir::currentPath()).absoluteFilePath(out);
 
     try {
-        ScratchDirectory scratch("skyvellum-window-bench");
+        sky::testing_fixtures::ScratchDirectory scratch("skyvellum-window-bench");
         const BenchFiles files = WriteBenchFiles(QString::fromStdString(scratch.Path().string()));
         // The program reads PATHS.LST and its data files from the directory it was started in.
         QDir::setCurrent(files.StartDir);

@@ -77,7 +77,7 @@ OrderedJson DefenceStateJson(const DefenceState& state) {
     return out;
 }
 
-OrderedJson TextsJson(const combat::ControlTexts& texts) {
+OrderedJson TextsJson(const ControlTexts& texts) {
     OrderedJson out = OrderedJson::object();
     for (const auto& [control, text] : texts) {
         out[control] = text;

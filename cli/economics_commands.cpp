@@ -15,6 +15,7 @@
 #include "economics/core/planet_database.h"
 #include "economics/core/population_optimizer.h"
 #include "shell/core/shared_state.h"
+#include "shell/core/windows_1252.h"
 
 namespace sky {
 
@@ -42,27 +43,11 @@ OrderedJson TextsJson(const ControlTexts& texts) {
     return out;
 }
 
-// The files hold names in the game's 8-bit character set; JSON wants UTF-8. Each byte is taken as the
-// character of the same number (Latin-1), so every name comes out whole and can be mapped back byte for byte.
-std::string Latin1ToUtf8(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 OrderedJson EconomicStateJson(const EconomicState& s) {
     // Singles are written as the double of the stored single, which reads back as the same single.
     const auto single = [](float value) { return static_cast<double>(value); };
     OrderedJson out;
-    out["PlanetName"] = s.PlanetName;
+    out["PlanetName"] = Windows1252ToUtf8(s.PlanetName);
     out["ClimateLimitsPopulation"] = s.ClimateLimitsPopulation;
     out["ClimateDeathRate"] = s.ClimateDeathRate;
     out["ColonistsEatSupplies"] = s.ColonistsEatSupplies;
@@ -143,7 +128,7 @@ OrderedJson Economics(const Json& input, const NumberFormat& format) {
             if (!it->is_string()) {
                 throw InputError("field PlanetName must be a text, not " + it->dump());
             }
-            s.PlanetName = it->get<std::string>();
+            s.PlanetName = Utf8ToWindows1252(it->get<std::string>());
             fields.erase("PlanetName");
         }
     }
@@ -241,7 +226,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
     OrderedJson out;
     out["Owner"] = r.Owner;
     out["PlanetNumber"] = r.PlanetNumber;
-    out["FriendlyCode"] = Latin1ToUtf8(std::string(FriendlyCodeText(r)));
+    out["FriendlyCode"] = Windows1252ToUtf8(std::string(FriendlyCodeText(r)));
     out["Mines"] = r.Mines;
     out["Factories"] = r.Factories;
     out["Unknown11"] = r.Unknown11;
@@ -271,7 +256,7 @@ OrderedJson PlanetJson(const PlanetRecord& r, const PlanetNameTable& names) {
     out["Unknown83"] = r.Unknown83;
     // A planet number outside 1..500 has no name in PLANET.NM.
     if (r.PlanetNumber >= 1 && r.PlanetNumber <= kPlanetNameCount) {
-        out["Name"] = Latin1ToUtf8(names[r.PlanetNumber]);
+        out["Name"] = Windows1252ToUtf8(names[r.PlanetNumber]);
     } else {
         out["Name"] = nullptr;
     }

@@ -23,8 +23,6 @@ public:
         }
     }
 
-    bool Has(const std::string& key) const { return input_.contains(key); }
-
     // Throws InputError for the first key that no Integer call claimed.
     void RejectUnknownKeys() const;
 

@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets, one directory per target, and a dictionary for each
 // target whose input has words of its own (the JSON field names). Every seed is made here from the
-// program's own formats: settings lines in the form the program writes, databases and names files built
-// byte by byte, and the inputs the command-line companion documents.
+// program's own formats: settings lines in the form the program writes, databases built by the tests'
+// record writer, names files byte by byte, and the inputs the command-line companion documents.
 //
 //   fuzz_seed_corpora OUTPUT_DIRECTORY
 #include <cstdint>
@@ -13,65 +13,58 @@
 #include <vector>
 
 #include "shell/core/paths_list.h"
+#include "shell/core/planet_record.h"
+#include "tests/support/planet_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Seeds = std::vector<std::string>;
 
-void Put16(std::string& out, int16_t value) {
-    const auto bits = static_cast<uint16_t>(value);
-    out += static_cast<char>(bits & 0xff);
-    out += static_cast<char>(bits >> 8);
-}
+using namespace sky::testing_fixtures;
 
-void Put32(std::string& out, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        out += static_cast<char>((bits >> shift) & 0xff);
-    }
-}
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// One 85-byte planet record with plausible figures for planet `number`.
-std::string PlanetRecordBytes(int16_t number) {
-    std::string r;
-    Put16(r, static_cast<int16_t>(number % 12)); // owner
-    Put16(r, number);
-    r += "abc";
-    Put16(r, 120); // mines
-    Put16(r, 80);  // factories
-    Put16(r, 0);
-    for (int32_t kilotons : {100, 200, 300, 400}) { // minerals on the surface
-        Put32(r, kilotons);
-    }
-    Put32(r, 2500); // colonist clans
-    Put32(r, 700);  // supplies
-    Put32(r, 0);
-    for (int32_t kilotons : {1000, 2000, 3000, 4000}) { // minerals in the ground
-        Put32(r, kilotons);
-    }
-    for (int16_t density : {50, 30, 20, 10}) {
-        Put16(r, density);
-    }
-    Put16(r, 10);  // colonist tax
-    Put16(r, 5);   // native tax
-    Put16(r, 95);  // colonist happiness
-    Put16(r, 80);  // native happiness
-    Put16(r, 5);   // native government
-    Put32(r, 300); // native clans
-    Put16(r, 3);   // native race
-    Put16(r, 30);  // temperature code: a planet of temperature 70
-    Put16(r, 0);
+// A record with plausible figures for planet `number`.
+sky::PlanetRecord PlausibleRecord(int16_t number) {
+    sky::PlanetRecord r{};
+    r.Owner = static_cast<int16_t>(number % 12);
+    r.PlanetNumber = number;
+    r.FriendlyCode = {'a', 'b', 'c'};
+    r.Mines = 120;
+    r.Factories = 80;
+    r.NeutroniumOnSurface = 100;
+    r.TritaniumOnSurface = 200;
+    r.DuraniumOnSurface = 300;
+    r.MolybdenumOnSurface = 400;
+    r.ColonistClans = 2500;
+    r.Supplies = 700;
+    r.NeutroniumInGround = 1000;
+    r.TritaniumInGround = 2000;
+    r.DuraniumInGround = 3000;
+    r.MolybdenumInGround = 4000;
+    r.NeutroniumDensity = 50;
+    r.TritaniumDensity = 30;
+    r.DuraniumDensity = 20;
+    r.MolybdenumDensity = 10;
+    r.ColonistTax = 10;
+    r.NativeTax = 5;
+    r.ColonistHappiness = 95;
+    r.NativeHappiness = 80;
+    r.NativeGovernment = 5;
+    r.NativeClans = 300;
+    r.NativeRace = 3;
+    r.TemperatureCode = 30; // a planet of temperature 70
     return r;
 }
 
-std::string DatabaseBytes(int16_t count, int records) {
-    std::string db;
-    Put16(db, count);
+// A database that says it holds `count` records and holds `records` of them.
+std::string DatabaseText(int16_t count, int records) {
+    sky::PlanetTable table;
     for (int i = 0; i < records; ++i) {
-        db += PlanetRecordBytes(static_cast<int16_t>(i + 1));
+        table.push_back(PlausibleRecord(static_cast<int16_t>(i + 1)));
     }
-    return db;
+    return Text(DatabaseBytes(count, table));
 }
 
 std::string NamesBytes(int names) {
@@ -87,22 +80,22 @@ std::string NamesBytes(int names) {
 // The planet database target's input: the length of the database part with the names file's form in its
 // top bits (0 missing, 1 PLANET.NM, 2 another letter case), the database, then the names file.
 std::string DatabaseInput(const std::string& db, const std::string& names, unsigned form) {
-    std::string out;
-    Put16(out, static_cast<int16_t>(static_cast<uint16_t>(db.size() | form << 14)));
-    return out + db + names;
+    Bytes length;
+    Put16(length, static_cast<int16_t>(static_cast<uint16_t>(db.size() | form << 14)));
+    return Text(length) + db + names;
 }
 
 Seeds PlanetDatabaseSeeds() {
     const std::string names = NamesBytes(500);
     return {
-        DatabaseInput(DatabaseBytes(1, 1), names, 1),
-        DatabaseInput(DatabaseBytes(3, 3), names, 1),
-        DatabaseInput(DatabaseBytes(3, 3) + "trailing bytes", names, 2),
-        DatabaseInput(DatabaseBytes(3, 2), names, 1),
-        DatabaseInput(DatabaseBytes(0, 0), names, 1),
-        DatabaseInput(DatabaseBytes(-1, 1), names, 1),
-        DatabaseInput(DatabaseBytes(2, 2), NamesBytes(499), 1),
-        DatabaseInput(DatabaseBytes(2, 2), names, 0),
+        DatabaseInput(DatabaseText(1, 1), names, 1),
+        DatabaseInput(DatabaseText(3, 3), names, 1),
+        DatabaseInput(DatabaseText(3, 3) + "trailing bytes", names, 2),
+        DatabaseInput(DatabaseText(3, 2), names, 1),
+        DatabaseInput(DatabaseText(0, 0), names, 1),
+        DatabaseInput(DatabaseText(-1, 1), names, 1),
+        DatabaseInput(DatabaseText(2, 2), NamesBytes(499), 1),
+        DatabaseInput(DatabaseText(2, 2), names, 0),
         DatabaseInput("\x01", names, 1),
     };
 }

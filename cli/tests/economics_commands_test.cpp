@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/tests/run_calc.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 
 namespace sky::cli_test {
 namespace {
@@ -153,7 +153,7 @@ TEST(PlanetsCommandTest, ListsEveryRecordWithItsUntrimmedName) {
     PlanetRecord first = DistinctRecord(3, 0);
     first.FriendlyCode = {'\xE4', 'b', 'c'};
     WriteFile(dir.Path() / "PDATA1.DAT", DatabaseBytes({first, DistinctRecord(600, 1)}));
-    WriteFile(dir.Path() / "PLANET.NM", NamesBytes({{3, "Mira"}, {4, "G\xF6tterfunken"}}));
+    WriteFile(dir.Path() / "PLANET.NM", NamesBytes({{3, "\x80Mira"}, {4, "G\xF6tterfunken"}}));
     const CalcResult result = RunCalc({"planets", dir / "PDATA1.DAT", "--names", dir / "PLANET.NM"});
     ASSERT_EQ(result.ExitStatus, 0) << result.Stderr;
     const Json out = OnlyLine(result);
@@ -172,7 +172,8 @@ TEST(PlanetsCommandTest, ListsEveryRecordWithItsUntrimmedName) {
     EXPECT_EQ(planet["ColonistHappiness"].get<int>(), first.ColonistHappiness);
     EXPECT_EQ(planet["TemperatureCode"], 30);
     EXPECT_EQ(planet["Unknown83"].get<int>(), first.Unknown83);
-    EXPECT_EQ(planet["Name"], "Mira                ") << "names keep their trailing blanks";
+    EXPECT_EQ(planet["Name"], "\u20ACMira               ")
+        << "names keep their trailing blanks, and their 8-bit letters are Windows-1252's, as the windows show them";
     EXPECT_TRUE(out["Planets"][1]["Name"].is_null()) << "planet number 600 has no name";
 }
 

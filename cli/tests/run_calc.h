@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_directory.h"
 
 namespace sky::cli_test {
 
@@ -32,27 +33,9 @@ struct CalcResult {
     }
 };
 
-// A fresh directory under the system's temporary directory, removed with the object.
-class ScratchDir {
-public:
-    ScratchDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("skyvellum-calc-test-" + std::to_string(std::random_device{}()) +
-                 std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+// The end-to-end tests' scratch directory, named after them.
+struct ScratchDir : testing_fixtures::ScratchDirectory {
+    ScratchDir() : ScratchDirectory("skyvellum-calc-test") {}
 };
 
 inline std::string ShellQuoted(const std::string& text) {

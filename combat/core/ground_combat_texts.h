@@ -3,7 +3,7 @@
 // row per race, row i standing for race i + 1.
 #pragma once
 
-#include "combat/core/control_texts.h"
+#include "shell/core/control_texts.h"
 #include "shell/core/shared_state.h"
 
 namespace sky::combat {

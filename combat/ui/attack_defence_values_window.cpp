@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
@@ -61,10 +62,8 @@ void AttackDefenceValues::BuildControls() {
 
     auto* names = new QWidget(this);
     names->setObjectName("fraRaceNames");
-    auto* attack = new QGroupBox("Attack", this);
-    attack->setObjectName("fraAttack");
-    auto* defence = new QGroupBox("Defence", this);
-    defence->setObjectName("fraDefence");
+    QGroupBox* attack = MakeCaptionedFrame("Attack", "fraAttack", this, FrameCaption::Plain);
+    QGroupBox* defence = MakeCaptionedFrame("Defence", "fraDefence", this, FrameCaption::Plain);
 
     auto* namesLayout = new QVBoxLayout(names);
     auto* attackLayout = new QVBoxLayout(attack);

@@ -23,7 +23,7 @@
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/vertical_scroll_bar.h"
+#include "shell/ui/tool_window_controls.h"
 
 namespace sky {
 
@@ -38,24 +38,6 @@ QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
     return label;
 }
 
-// A read-out of the simulation: empty until the first display, centred, and wide enough for the longest
-// text it can show, so the fixed window never has to grow.
-QLabel* ValueLabel(QWidget* parent, const char* name, const QString& accessibleName,
-                   Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAccessibleName(accessibleName);
-    label->setFixedHeight(label->fontMetrics().height() + 8);
-    return label;
-}
-
-void ReserveWidth(QLabel* label, const QString& longest) {
-    const int frame = 2 * label->frameWidth();
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(longest) + frame + 12);
-}
-
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& widest) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -64,21 +46,34 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& widest) {
     return box;
 }
 
-QScrollBar* Bar(QWidget* parent, const char* name, const QString& accessibleName, int bottom, int top,
-                int value, bool tabStop) {
-    auto* bar = new QScrollBar(parent);
-    bar->setObjectName(name);
-    SetUpVerticalBar(bar, bottom, top, value);
-    if (!tabStop) {
-        // Worked with the mouse; a click still takes the focus, so a text box being edited commits first.
-        bar->setFocusPolicy(Qt::ClickFocus);
+// A read-out of the simulation in a sunken panel, empty until the first display.
+QLabel* ReadOut(QWidget* parent, const char* name, const QString& standsFor, Qt::Alignment alignment = Qt::AlignCenter) {
+    return MakeValueLabel(parent, name, standsFor, ValueLook{alignment, false, true});
+}
+
+// The texts of the display for the ends of every field's range, each race as the victor and each beam as
+// the armament, from which every read-out takes its width once.
+std::vector<ControlTexts> DisplayExtremes(const SharedState& shared, const NumberFormat& format) {
+    std::vector<ControlTexts> samples;
+    // The planet's own beam and the number of beams follow the posts; the starbase's beam its tech.
+    for (int16_t posts = 0; posts <= 500; ++posts) {
+        combat::DefenceState state;
+        state.BeamNames = combat::MakeBeamNames();
+        state.DefendingRace = static_cast<int16_t>(posts % kRaceCount);
+        state.AttackingRace = static_cast<int16_t>((posts / kRaceCount) % kRaceCount);
+        state.DefendingClans = posts % 2 == 0 ? 150000 : 0;
+        state.AttackingClans = posts % 2 == 0 ? 32000 : 0;
+        state.DefencePosts = posts;
+        state.StarbaseInOrbit = 1;
+        state.StarbaseDefence = 200;
+        state.BeamTech = static_cast<int16_t>(1 + posts % 10);
+        state.FightersOnStarbase = 60;
+        combat::CalculateDefence(state, shared);
+        // Survivors number at most the larger side.
+        state.SurvivingClans = posts % 2 == 0 ? 150000 : 0;
+        samples.push_back(combat::DefenceDisplayTexts(state, format));
     }
-    bar->setAccessibleName(accessibleName);
-    // A short bar beside its field: two arrows and enough track between them for a click above or below
-    // the thumb.
-    const int extent = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
-    bar->setFixedSize(extent, 4 * extent);
-    return bar;
+    return samples;
 }
 
 } // namespace
@@ -125,21 +120,19 @@ void DefenceSim::BuildControls() {
     cmbDefendingRace_->setAccessibleName("Defending Race");
     txtDefendingClans_ = NumberBox(defending, "txtDefendingClans", "150,000");
     txtDefendingClans_->setAccessibleName("Number of defending clans");
-    lblDefendingTroops_ = new QLabel(defending);
-    lblDefendingTroops_->setObjectName("lblDefendingTroops");
-    lblDefendingTroops_->setAlignment(Qt::AlignCenter);
+    lblDefendingTroops_ = MakeValueLabel(defending, "lblDefendingTroops", "Defending troops");
     txtDefencePosts_ = NumberBox(defending, "txtDefencePosts", "0,000");
-    vsbDefencePosts_ = Bar(defending, "vsbDefencePosts", "Defence Posts", 0, 500, 0, false);
+    vsbDefencePosts_ = MakeShortBar(defending, "vsbDefencePosts", 0, 500, 0, "Defence Posts");
     chkStarbaseInOrbit_ = new QCheckBox(defending);
     chkStarbaseInOrbit_->setObjectName("chkStarbaseInOrbit");
     chkStarbaseInOrbit_->setFocusPolicy(Qt::ClickFocus);
     chkStarbaseInOrbit_->setAccessibleName("Starbase in Orbit");
-    lblStarbaseDefence_ = ValueLabel(defending, "lblStarbaseDefence", "Starbase Defence");
-    vsbStarbaseDefence_ = Bar(defending, "vsbStarbaseDefence", "Starbase Defence", 0, 200, 0, false);
-    lblBeamTech_ = ValueLabel(defending, "lblBeamTech", "Beam Tech");
-    vsbBeamTech_ = Bar(defending, "vsbBeamTech", "Beam Tech", 1, 10, 1, false);
-    lblFightersOnStarbase_ = ValueLabel(defending, "lblFightersOnStarbase", "Fighters on Starbase");
-    vsbFightersOnStarbase_ = Bar(defending, "vsbFightersOnStarbase", "Fighters on Starbase", 0, 60, 0, false);
+    lblStarbaseDefence_ = ReadOut(defending, "lblStarbaseDefence", "Starbase Defence");
+    vsbStarbaseDefence_ = MakeShortBar(defending, "vsbStarbaseDefence", 0, 200, 0, "Starbase Defence");
+    lblBeamTech_ = ReadOut(defending, "lblBeamTech", "Beam Tech");
+    vsbBeamTech_ = MakeShortBar(defending, "vsbBeamTech", 1, 10, 1, "Beam Tech");
+    lblFightersOnStarbase_ = ReadOut(defending, "lblFightersOnStarbase", "Fighters on Starbase");
+    vsbFightersOnStarbase_ = MakeShortBar(defending, "vsbFightersOnStarbase", 0, 60, 0, "Fighters on Starbase");
 
     auto* defendingGrid = new QGridLayout(defending);
     defendingGrid->addWidget(cmbDefendingRace_, 0, 0, 1, 3);
@@ -172,10 +165,9 @@ void DefenceSim::BuildControls() {
     cmbAttackingRace_->setAccessibleName("Attacking Race");
     txtAttackingClans_ = NumberBox(attacking, "txtAttackingClans", "150,000");
     txtAttackingClans_->setAccessibleName("Number of attacking clans");
-    vsbAttackingClans_ = Bar(attacking, "vsbAttackingClans", "Number of attacking clans", 0, 32000, 0, true);
-    lblAttackingTroops_ = new QLabel(attacking);
-    lblAttackingTroops_->setObjectName("lblAttackingTroops");
-    lblAttackingTroops_->setAlignment(Qt::AlignCenter);
+    vsbAttackingClans_ =
+        MakeShortBar(attacking, "vsbAttackingClans", 0, 32000, 0, "Number of attacking clans", BarFocus::TabStop);
+    lblAttackingTroops_ = MakeValueLabel(attacking, "lblAttackingTroops", "Attacking troops");
 
     auto* attackingGrid = new QGridLayout(attacking);
     attackingGrid->addWidget(cmbAttackingRace_, 0, 0, 1, 3);
@@ -186,11 +178,8 @@ void DefenceSim::BuildControls() {
 
     // Simulation outcome, lower right.
     QGroupBox* outcome = MakeCaptionedFrame("Simulation Outcome", "fraSimulationOutcome", fraOuter);
-    lblVictor_ = new QLabel(outcome);
-    lblVictor_->setObjectName("lblVictor");
-    lblVictor_->setAlignment(Qt::AlignCenter);
-    lblVictor_->setAccessibleName("Victor");
-    lblSurvivingClans_ = ValueLabel(outcome, "lblSurvivingClans", "Surviving Clans");
+    lblVictor_ = MakeValueLabel(outcome, "lblVictor", "Victor");
+    lblSurvivingClans_ = ReadOut(outcome, "lblSurvivingClans", "Surviving Clans");
 
     auto* outcomeGrid = new QGridLayout(outcome);
     // The outcome stands in the middle of its frame, which is as tall as the frame beside it allows.
@@ -202,9 +191,9 @@ void DefenceSim::BuildControls() {
 
     // Ship to planet combat data, across the bottom.
     QGroupBox* ships = MakeCaptionedFrame("Ship to Planet Combat Data", "fraShipToPlanetCombatData", this);
-    lblEffectiveMass_ = ValueLabel(ships, "lblEffectiveMass", "Effective Mass");
-    lblBeamArmament_ = ValueLabel(ships, "lblBeamArmament", "Beam Armament", Qt::AlignLeft);
-    lblTotalFighterCompliment_ = ValueLabel(ships, "lblTotalFighterCompliment", "Total Fighter Compliment");
+    lblEffectiveMass_ = ReadOut(ships, "lblEffectiveMass", "Effective Mass");
+    lblBeamArmament_ = ReadOut(ships, "lblBeamArmament", "Beam Armament", Qt::AlignLeft);
+    lblTotalFighterCompliment_ = ReadOut(ships, "lblTotalFighterCompliment", "Total Fighter Compliment");
 
     auto* shipsGrid = new QGridLayout(ships);
     shipsGrid->addWidget(Caption(ships, "Effective Mass:", nullptr), 0, 0);
@@ -226,17 +215,11 @@ void DefenceSim::BuildControls() {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(kRaceNameLength);
     }
-    ReserveWidth(lblDefendingTroops_, "(15,000,000 Colonists)");
-    ReserveWidth(lblAttackingTroops_, "(3,200,000 Colonists)");
-    ReserveWidth(lblVictor_, "Missing Colonies of Man");
-    for (QLabel* label : {lblStarbaseDefence_, lblBeamTech_, lblFightersOnStarbase_}) {
-        ReserveWidth(label, "000");
-    }
-    ReserveWidth(lblSurvivingClans_, "150,000");
-    ReserveWidth(lblEffectiveMass_, " 800 KT");
-    ReserveWidth(lblBeamArmament_, " 10 Heavy Disruptors");
-    ReserveWidth(lblTotalFighterCompliment_, " 800 KT");
-    lblTotalFighterCompliment_->setMinimumWidth(lblEffectiveMass_->minimumWidth());
+    ReserveWidths(this, DisplayExtremes(shared_, LocaleNumberFormat()));
+    // The two figures stand one above the other, equally wide.
+    const int figures = qMax(lblEffectiveMass_->minimumWidth(), lblTotalFighterCompliment_->minimumWidth());
+    lblEffectiveMass_->setMinimumWidth(figures);
+    lblTotalFighterCompliment_->setMinimumWidth(figures);
 
     auto* right = new QVBoxLayout;
     right->addWidget(attacking);

@@ -9,15 +9,34 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
-#include "shell/ui/vertical_scroll_bar.h"
+#include "shell/ui/tool_window_controls.h"
 
 namespace sky {
+
+namespace {
+
+// The odds over every step of their bar, and the trip's probability from none to certain.
+std::vector<ControlTexts> DisplayExtremes(const NumberFormat& format) {
+    std::vector<ControlTexts> samples;
+    combat::MineHitState state;
+    for (int16_t step = 0; step <= 1000; ++step) {
+        state.MineOdds = combat::MineOddsFromScroll(step);
+        samples.push_back({{"lblMineOdds", combat::MineOddsText(state, format)}});
+    }
+    for (float percent : {0.0f, 100.0f}) {
+        samples.push_back({{"lblTripHit", combat::TripHitText(percent, format)}});
+    }
+    return samples;
+}
+
+} // namespace
 
 MineHit::MineHit(SharedState& shared, QWidget* parent)
     : QWidget(parent), shared_(shared), format_(LocaleNumberFormat()) {
@@ -38,18 +57,11 @@ MineHit::MineHit(SharedState& shared, QWidget* parent)
 }
 
 void MineHit::BuildControls() {
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame(QString(), "Frame1", this, FrameCaption::Plain);
 
     QLabel* label1 = MakeLabel("Mine Hit Odds per LY:", "Label1", frame1);
-    lblMineOdds_ = MakeLabel("1%", "lblMineOdds", frame1);
-    lblMineOdds_->setAlignment(Qt::AlignCenter);
-    lblMineOdds_->setMinimumWidth(fontMetrics().horizontalAdvance("100.0%") + 8);
-    lblMineOdds_->setAccessibleName("Mine hit odds per LY");
-    vsbMineOdds_ = new QScrollBar(frame1);
-    vsbMineOdds_->setObjectName("vsbMineOdds");
-    SetUpVerticalBar(vsbMineOdds_, 0, 1000, 10);
-    vsbMineOdds_->setAccessibleName("Mine Hit Odds per LY");
+    lblMineOdds_ = MakeValueLabel(frame1, "lblMineOdds", "Mine hit odds per LY");
+    vsbMineOdds_ = MakeShortBar(frame1, "vsbMineOdds", 0, 1000, 10, "Mine Hit Odds per LY", BarFocus::TabStop);
     label1->setBuddy(vsbMineOdds_);
 
     QLabel* label2 = MakeLabel("Light Years Travelled:", "Label2", frame1);
@@ -57,23 +69,13 @@ void MineHit::BuildControls() {
     txtLYTravelled_->setObjectName("txtLYTravelled");
     txtLYTravelled_->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 12);
     label2->setBuddy(txtLYTravelled_);
-    vsbLYTravelled_ = new QScrollBar(frame1);
-    vsbLYTravelled_->setObjectName("vsbLYTravelled");
-    SetUpVerticalBar(vsbLYTravelled_, 0, 162, 81);
-    vsbLYTravelled_->setAccessibleName("Light Years Travelled");
+    vsbLYTravelled_ = MakeShortBar(frame1, "vsbLYTravelled", 0, 162, 81, "Light Years Travelled", BarFocus::TabStop);
 
     QLabel* label3 = MakeLabel("Trip Mine Hit Probability:", "Label3", frame1);
-    lblTripHit_ = MakeLabel(QString(), "lblTripHit", frame1);
-    QFont bold = lblTripHit_->font();
-    bold.setBold(true);
-    lblTripHit_->setFont(bold);
-    lblTripHit_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance("100.00%") + 8);
-    lblTripHit_->setAccessibleName("Trip mine hit probability");
-
-    // Short like spin buttons, but with a track left above and below the thumb for a click.
-    const int barHeight = txtLYTravelled_->sizeHint().height() * 3;
-    vsbMineOdds_->setFixedHeight(barHeight);
-    vsbLYTravelled_->setFixedHeight(barHeight);
+    lblTripHit_ = MakeValueLabel(frame1, "lblTripHit", "Trip mine hit probability", ValueLook{Qt::AlignLeft, true});
+    ReserveWidths(this, DisplayExtremes(format_));
+    // The odds label keeps its "1%" until the odds first move.
+    textApplier_.Apply({{"lblMineOdds", "1%"}});
 
     auto* grid = new QGridLayout(frame1);
     grid->addWidget(label1, 0, 0);
@@ -105,19 +107,19 @@ void MineHit::SetUpEntryField() {
 void MineHit::ConnectHandlers() {
     connect(vsbMineOdds_, &QScrollBar::valueChanged, this, [this](int value) {
         state_.MineOdds = combat::MineOddsFromScroll(static_cast<int16_t>(value));
-        lblMineOdds_->setText(FromNative(combat::MineOddsText(state_, format_)));
+        textApplier_.Apply({{"lblMineOdds", combat::MineOddsText(state_, format_)}});
         CalculateMineHit();
     });
     connect(vsbLYTravelled_, &QScrollBar::valueChanged, this, [this](int value) {
         state_.LYTravelled = static_cast<int16_t>(value);
-        txtLYTravelled_->setText(FromNative(P(value)));
+        textApplier_.Apply({{"txtLYTravelled", P(value)}});
         CalculateMineHit();
     });
 }
 
 void MineHit::CalculateMineHit() {
     const float tripHit = combat::CalculateMineHit(state_);
-    lblTripHit_->setText(FromNative(combat::TripHitText(tripHit, format_)));
+    textApplier_.Apply({{"lblTripHit", combat::TripHitText(tripHit, format_)}});
 }
 
 void MineHit::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "combat/core/mine_hit.h"
 #include "shell/core/number_format.h"
 #include "shell/core/shared_state.h"
+#include "shell/ui/control_text_applier.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ private:
     SharedState& shared_;
     combat::MineHitState state_;
     NumberFormat format_;
+    ControlTextApplier textApplier_{this};
     NumericEntry* entry_ = nullptr;
 
     QLabel* lblMineOdds_ = nullptr;

@@ -4,6 +4,7 @@
 #include "economics/core/economic_display.h"
 
 #include "economics/core/climate.h"
+#include "shell/core/windows_1252.h"
 
 namespace sky {
 
@@ -150,7 +151,8 @@ void WriteEconomicDisplayTexts(const EconomicState& s, const NumberFormat& forma
     MineralStats(text("lblMolStats"), s.MolybdenumOnSurface, s.MolybdenumInGround);
     std::string& caption = text(kCaptionKey);
     caption.append("Planetary Economic Simulator - ");
-    caption.append(s.PlanetName);
+    // The name is the game file's 8-bit text; the display's texts are UTF-8.
+    AppendWindows1252AsUtf8(caption, s.PlanetName);
 }
 
 ControlTexts EconomicDisplayTexts(const EconomicState& state, const NumberFormat& format) {

@@ -10,9 +10,6 @@
 
 namespace sky {
 
-// The key under which the window caption stands in the list.
-inline constexpr const char* kCaptionKey = "caption";
-
 // Every control the display writes, by control name, in the display's order, then kCaptionKey. The
 // climate word is taken from the temperature (as the display's first step sets it), the mineral lines sum
 // the surface amount and the amount mined without overflow, and the masks use `format`'s separators.

@@ -8,33 +8,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/vertical_scroll_bar.h"
+#include "shell/ui/tool_window_controls.h"
 
 namespace sky {
 
 namespace {
-
-// The bars are short, like the spin arrows of a number field: tall enough for both arrows and a track
-// that a click can still hit above and below the thumb.
-constexpr int kBarHeight = 44;
-
-// With the style's usual thumb the short bars would be all thumb and arrows, leaving no track to click.
-class ShortBarStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_ScrollBarSliderMin) {
-            return 6;
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 class Builder {
 public:
@@ -49,8 +33,6 @@ public:
         underlined_.setUnderline(true);
         small_ = normal_;
         small_.setPointSizeF(normal_.pointSizeF() * 0.85);
-        barStyle_ = new ShortBarStyle;
-        barStyle_->setParent(central);
     }
 
     // A frame of the Frame1 array with a bold caption; its children keep the window's own font.
@@ -65,8 +47,11 @@ public:
         return grid;
     }
 
-    // A fixed text of the label1 array; `buddy` is the field it names.
+    // A fixed text of the label1 array; `buddy` is the field it names. The value labels after it in its
+    // row stand for what it says, unless they are told otherwise.
     QLabel* Caption(const QString& text, QWidget* buddy = nullptr, const QFont* font = nullptr) {
+        caption_ = text;
+        caption_.remove(':');
         auto* label = new QLabel(text, frame_);
         label->setObjectName(QString("label1(%1)").arg(c_.label1.size()));
         label->setFont(font != nullptr ? *font : normal_);
@@ -78,25 +63,16 @@ public:
     }
 
     QLabel* Value(QLabel*& slot, const char* name, Qt::Alignment alignment = Qt::AlignCenter,
-                  const QFont* font = nullptr) {
-        slot = new QLabel(frame_);
-        slot->setObjectName(name);
-        slot->setAlignment(alignment | Qt::AlignVCenter);
+                  const QFont* font = nullptr, const QString& standsFor = {}) {
+        slot = MakeValueLabel(frame_, name, standsFor.isEmpty() ? caption_ : standsFor, ValueLook{alignment});
         slot->setFont(font != nullptr ? *font : normal_);
         slot->setMinimumWidth(40);
-        c_.ByName.insert(name, slot);
         return slot;
     }
 
     QScrollBar* Bar(QScrollBar*& slot, const char* name, int bottom, int top, int initial, const QString& accessible) {
-        slot = new QScrollBar(frame_);
-        slot->setObjectName(name);
-        SetUpVerticalBar(slot, bottom, top, initial);
         // Worked with the mouse, not a stop of the Tab key.
-        slot->setFocusPolicy(Qt::ClickFocus);
-        slot->setFixedHeight(kBarHeight);
-        slot->setStyle(barStyle_);
-        slot->setAccessibleName(accessible);
+        slot = MakeShortBar(frame_, name, bottom, top, initial, accessible, BarFocus::ClickOnly);
         return slot;
     }
 
@@ -105,7 +81,6 @@ public:
         slot->setObjectName(name);
         slot->setFont(normal_);
         slot->setFixedWidth(width);
-        c_.ByName.insert(name, slot);
         return slot;
     }
 
@@ -141,7 +116,7 @@ private:
     QWidget* central_;
     EconomicSimControls& c_;
     QGroupBox* frame_ = nullptr;
-    QStyle* barStyle_ = nullptr;
+    QString caption_;
     QFont normal_;
     QFont bold_;
     QFont underlined_;
@@ -169,12 +144,12 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     g->addWidget(b.Caption("Mines:", c.txtMines), 0, 0);
     g->addWidget(c.txtMines, 0, 1);
     g->addWidget(b.Bar(c.vsbMines, "vsbMines", 0, 450, 0, "Mines"), 0, 2);
-    g->addWidget(b.Value(c.lblMaxMines, "lblMaxMines"), 0, 3);
+    g->addWidget(b.Value(c.lblMaxMines, "lblMaxMines", Qt::AlignCenter, nullptr, "Most mines"), 0, 3);
     b.Box(c.txtFactories, "txtFactories", 56);
     g->addWidget(b.Caption("Factories:", c.txtFactories), 1, 0);
     g->addWidget(c.txtFactories, 1, 1);
     g->addWidget(b.Bar(c.vsbFactories, "vsbFactories", 0, 350, 0, "Factories"), 1, 2);
-    g->addWidget(b.Value(c.lblMaxFactories, "lblMaxFactories"), 1, 3);
+    g->addWidget(b.Value(c.lblMaxFactories, "lblMaxFactories", Qt::AlignCenter, nullptr, "Most factories"), 1, 3);
     b.Box(c.txtSupplies, "txtSupplies", 56);
     g->addWidget(b.Caption("Supplies in Stock:", c.txtSupplies), 2, 0);
     g->addWidget(c.txtSupplies, 2, 1);
@@ -184,6 +159,7 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     struct Mineral {
         const char* Caption;
         const char* Accessible;
+        const char* Amounts;
         QLabel** Density;
         const char* DensityName;
         QScrollBar** Bar;
@@ -192,21 +168,21 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
         const char* StatsName;
     };
     const Mineral minerals[] = {
-        {"Neu:", "Neutronium density", &c.lblFuelDensity, "lblFuelDensity", &c.vsbFuelDensity, "vsbFuelDensity",
+        {"Neu:", "Neutronium density", "Neutronium on the surface and in the ground", &c.lblFuelDensity, "lblFuelDensity", &c.vsbFuelDensity, "vsbFuelDensity",
          &c.lblFuelStats, "lblFuelStats"},
-        {"Dur:", "Duranium density", &c.lblDurDensity, "lblDurDensity", &c.vsbDurDensity, "vsbDurDensity",
+        {"Dur:", "Duranium density", "Duranium on the surface and in the ground", &c.lblDurDensity, "lblDurDensity", &c.vsbDurDensity, "vsbDurDensity",
          &c.lblDurStats, "lblDurStats"},
-        {"Tri:", "Tritanium density", &c.lblTriDensity, "lblTriDensity", &c.vsbTriDensity, "vsbTriDensity",
+        {"Tri:", "Tritanium density", "Tritanium on the surface and in the ground", &c.lblTriDensity, "lblTriDensity", &c.vsbTriDensity, "vsbTriDensity",
          &c.lblTriStats, "lblTriStats"},
-        {"Mol:", "Molybdenum density", &c.lblMolDensity, "lblMolDensity", &c.vsbMolDensity, "vsbMolDensity",
+        {"Mol:", "Molybdenum density", "Molybdenum on the surface and in the ground", &c.lblMolDensity, "lblMolDensity", &c.vsbMolDensity, "vsbMolDensity",
          &c.lblMolStats, "lblMolStats"},
     };
     int row = 0;
     for (const Mineral& m : minerals) {
         g->addWidget(b.Caption(m.Caption), row, 0);
-        g->addWidget(b.Value(*m.Density, m.DensityName), row, 1);
+        g->addWidget(b.Value(*m.Density, m.DensityName, Qt::AlignCenter, nullptr, m.Accessible), row, 1);
         g->addWidget(b.Bar(*m.Bar, m.BarName, 0, 100, 50, m.Accessible), row, 2);
-        g->addWidget(b.Value(*m.Stats, m.StatsName, Qt::AlignCenter, &b.SmallFont()), row, 3);
+        g->addWidget(b.Value(*m.Stats, m.StatsName, Qt::AlignCenter, &b.SmallFont(), m.Amounts), row, 3);
         ++row;
     }
     column->addStretch(1);
@@ -218,7 +194,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     b.Box(c.txtColonistPopulation, "txtColonistPopulation", 96);
     g->addWidget(b.Caption("Population:", c.txtColonistPopulation), 1, 0);
     g->addWidget(c.txtColonistPopulation, 1, 1, 1, 2);
-    g->addWidget(b.Value(c.lblColonistPercentMaxPop, "lblColonistPercentMaxPop"), 1, 3);
+    g->addWidget(b.Value(c.lblColonistPercentMaxPop, "lblColonistPercentMaxPop", Qt::AlignCenter, nullptr,
+                                 "Colonists in percent of the most"), 1, 3);
     g->addWidget(b.Caption("Max Population:"), 2, 0);
     g->addWidget(b.Value(c.lblColonistMaxPopulation, "lblColonistMaxPopulation"), 2, 1, 1, 2);
     g->addWidget(b.Caption("Race Tax Modifier:"), 3, 0);
@@ -232,7 +209,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Caption("Happiness:"), 6, 0);
     g->addWidget(b.Value(c.lblColonistHappiness, "lblColonistHappiness"), 6, 1);
     g->addWidget(b.Bar(c.vsbColonistHappiness, "vsbColonistHappiness", -200, 100, 100, "Colonist happiness"), 6, 2);
-    g->addWidget(b.Value(c.lblColonistAttitude, "lblColonistAttitude", Qt::AlignCenter, &b.BoldFont()), 6, 3);
+    g->addWidget(b.Value(c.lblColonistAttitude, "lblColonistAttitude", Qt::AlignCenter, &b.BoldFont(),
+                                 "Colonist attitude"), 6, 3);
 
     g = b.Frame("Native Race Information", column);
     g->addWidget(b.List(c.cmbNativeRace, "cmbNativeRace", "Native race"), 0, 0, 1, 4);
@@ -240,7 +218,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     b.Box(c.txtNativePopulation, "txtNativePopulation", 96);
     g->addWidget(b.Caption("Population:", c.txtNativePopulation), 2, 0);
     g->addWidget(c.txtNativePopulation, 2, 1, 1, 2);
-    g->addWidget(b.Value(c.lblNativePercentMaxPop, "lblNativePercentMaxPop"), 2, 3);
+    g->addWidget(b.Value(c.lblNativePercentMaxPop, "lblNativePercentMaxPop", Qt::AlignCenter, nullptr,
+                                 "Natives in percent of the most"), 2, 3);
     g->addWidget(b.Caption("Max Population:"), 3, 0);
     g->addWidget(b.Value(c.lblNativeMaxPopulation, "lblNativeMaxPopulation"), 3, 1, 1, 2);
     g->addWidget(b.Caption("Tax Rate:"), 4, 0);
@@ -251,7 +230,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Caption("Happiness:"), 6, 0);
     g->addWidget(b.Value(c.lblNativeHappiness, "lblNativeHappiness"), 6, 1);
     g->addWidget(b.Bar(c.vsbNativeHappiness, "vsbNativeHappiness", -200, 100, 100, "Native happiness"), 6, 2);
-    g->addWidget(b.Value(c.lblNativeAttitude, "lblNativeAttitude", Qt::AlignCenter, &b.BoldFont()), 6, 3);
+    g->addWidget(b.Value(c.lblNativeAttitude, "lblNativeAttitude", Qt::AlignCenter, &b.BoldFont(),
+                                 "Native attitude"), 6, 3);
     column->addStretch(1);
 }
 
@@ -264,26 +244,31 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
     c.lblHissEffectText->setObjectName("lblHissEffectText");
     c.lblHissEffectText->setFont(b.NormalFont());
     g->addWidget(c.lblHissEffectText, 1, 0);
-    g->addWidget(b.Value(c.lblHissEffect, "lblHissEffect"), 1, 1);
+    g->addWidget(b.Value(c.lblHissEffect, "lblHissEffect", Qt::AlignCenter, nullptr, "Effect of Hissssssing"), 1, 1);
     g->addWidget(b.Bar(c.vsbHissEffect, "vsbHissEffect", 1, 10, 5, "Effect of Hissssssing"), 1, 2);
     c.lblShipsHissingText = new QLabel("# of Hissssssing Ships:", frame);
     c.lblShipsHissingText->setObjectName("lblShipsHissingText");
     c.lblShipsHissingText->setFont(b.NormalFont());
     g->addWidget(c.lblShipsHissingText, 2, 0);
-    g->addWidget(b.Value(c.lblShipsHissing, "lblShipsHissing"), 2, 1);
+    g->addWidget(b.Value(c.lblShipsHissing, "lblShipsHissing", Qt::AlignCenter, nullptr, "# of Hissssssing Ships"), 2, 1);
     g->addWidget(b.Bar(c.vsbShipsHissing, "vsbShipsHissing", 0, 255, 0, "# of Hissssssing Ships"), 2, 2);
 
     g = b.Frame("Projections for Next Turn", column);
     int row = 0;
+    // Each figure stands for its heading and its caption together ("Population Growth: Colonist").
+    QString topic;
     const auto heading = [&](const QString& text) {
+        topic = text;
         g->addWidget(b.Caption(text, nullptr, &b.UnderlinedFont()), row++, 0, 1, 3);
     };
     const auto line = [&](const QString& caption, QLabel*& value, const char* name, QLabel** extra = nullptr,
-                          const char* extraName = nullptr, const QFont* extraFont = nullptr) {
+                          const char* extraName = nullptr, const QFont* extraFont = nullptr,
+                          const QString& extraStandsFor = {}) {
         g->addWidget(b.Caption(caption), row, 0);
-        g->addWidget(b.Value(value, name, Qt::AlignRight), row, 1);
+        const QString standsFor = topic + ": " + QString(caption).remove(':');
+        g->addWidget(b.Value(value, name, Qt::AlignRight, nullptr, standsFor), row, 1);
         if (extra != nullptr) {
-            g->addWidget(b.Value(*extra, extraName, Qt::AlignLeft, extraFont), row, 2);
+            g->addWidget(b.Value(*extra, extraName, Qt::AlignLeft, extraFont, standsFor + extraStandsFor), row, 2);
         }
         ++row;
     };
@@ -292,12 +277,14 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
     line("Supplies in Stock:", c.lblNewSupplies, "lblNewSupplies");
     heading("Population Happiness");
     line("Colonist:", c.lblNewColonistHappiness, "lblNewColonistHappiness", &c.lblColonistNewAttitude,
-         "lblColonistNewAttitude", &b.BoldFont());
+         "lblColonistNewAttitude", &b.BoldFont(), " attitude");
     line("Native:", c.lblNewNativeHappiness, "lblNewNativeHappiness", &c.lblNativeNewAttitude,
-         "lblNativeNewAttitude", &b.BoldFont());
+         "lblNativeNewAttitude", &b.BoldFont(), " attitude");
     heading("Population Growth");
-    line("Colonist:", c.lblColonistGrowth, "lblColonistGrowth", &c.lblColonistGrowthClans, "lblColonistGrowthClans");
-    line("Native:", c.lblNativeGrowth, "lblNativeGrowth", &c.lblNativeGrowthClans, "lblNativeGrowthClans");
+    line("Colonist:", c.lblColonistGrowth, "lblColonistGrowth", &c.lblColonistGrowthClans, "lblColonistGrowthClans",
+         nullptr, " in clans");
+    line("Native:", c.lblNativeGrowth, "lblNativeGrowth", &c.lblNativeGrowthClans, "lblNativeGrowthClans", nullptr,
+         " in clans");
     heading("Mineral Mine Production");
     const std::pair<const char*, QLabel**> outputs[] = {
         {"Neu:", &c.lblNeutroniumOutput},
@@ -309,7 +296,9 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
                                  "lblMolybdenumOutput"};
     for (int i = 0; i < 4; ++i) {
         g->addWidget(b.Caption(outputs[i].first), row, 0);
-        g->addWidget(b.Value(*outputs[i].second, outputNames[i], Qt::AlignLeft, &b.SmallFont()), row, 1, 1, 2);
+        g->addWidget(b.Value(*outputs[i].second, outputNames[i], Qt::AlignLeft, &b.SmallFont(),
+                             topic + ": " + QString(outputs[i].first).remove(':')),
+                     row, 1, 1, 2);
         ++row;
     }
     g->setColumnStretch(2, 1);

@@ -3,7 +3,6 @@
 // the window's own file holds only what happens when the player works them.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -105,9 +104,6 @@ struct EconomicSimControls {
     // The control arrays Frame1 and label1, by index.
     std::vector<QGroupBox*> Frame1;
     std::vector<QLabel*> label1;
-
-    // Every text box and label that the display writes, by control name.
-    QHash<QString, QWidget*> ByName;
 };
 
 // Builds every control as a child of `central` and lays them out. Scroll bars, check boxes and lists get

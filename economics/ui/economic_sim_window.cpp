@@ -18,7 +18,9 @@
 #include "economics/core/natives.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
+#include "economics/ui/economic_sim_widths.h"
 #include "shell/ui/label_helpers.h"
+#include "shell/ui/tool_window_controls.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
 #include "shell/ui/locale_number_format.h"
@@ -44,6 +46,7 @@ EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu&
     auto* central = new QWidget(this);
     central->setObjectName("EconomicSimClient");
     c_ = BuildEconomicSimControls(central);
+    ReserveWidths(central, EconomicDisplayExtremes(format_));
     setCentralWidget(central);
     BuildMenus();
     SetTextColour(c_.lblClimate, kGood);
@@ -74,7 +77,6 @@ EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu&
     InitializeValues();
     InitializeControls();
     CalculateEconomics();
-    // Centred once the figures are in, since the labels' texts settle the window's width.
     adjustSize();
     CentreOnScreen(this);
     c_.cmdResetDefaults->setFocus();
@@ -93,7 +95,7 @@ void EconomicSim::BuildMenus() {
     mnuFile_->addSeparator()->setObjectName("mnuDivider1");
     QAction* directories = mnuFile_->addAction("&Set Default Directories");
     directories->setObjectName("mnuSetDefaultDirectories");
-    connect(directories, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::DefaultDir); });
+    connect(directories, &QAction::triggered, this, [this] { windows_.Open(&SharedState::DefaultDirOpen); });
     mnuFile_->addSeparator()->setObjectName("mnuDivider2");
     QAction* exit = mnuFile_->addAction("&Exit");
     exit->setObjectName("mnuExit");
@@ -103,12 +105,12 @@ void EconomicSim::BuildMenus() {
     mnuSelectPlanet_ = bar->addAction("&Select Planet");
     mnuSelectPlanet_->setObjectName("mnuSelectPlanet");
     mnuSelectPlanet_->setEnabled(false);
-    connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::PlanetList); });
+    connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(&SharedState::PlanetListOpen); });
 
     bar->addSeparator()->setObjectName("mnuDivider3");
     QAction* projection = bar->addAction("&Projection");
     projection->setObjectName("mnuProjection");
-    connect(projection, &QAction::triggered, this, [this] { windows_.Open(ToolWindow::Projection); });
+    connect(projection, &QAction::triggered, this, [this] { windows_.Open(&SharedState::ProjectionOpen); });
 }
 
 void EconomicSim::SetUpEntryFields() {
@@ -369,7 +371,7 @@ void EconomicSim::OpenPlanetaryDatabase() {
         return;
     }
     mnuSelectPlanet_->setEnabled(true);
-    windows_.Open(ToolWindow::PlanetList);
+    windows_.Open(&SharedState::PlanetListOpen);
     shared_.SelectedPlanet = -1;
 }
 
@@ -387,8 +389,8 @@ bool EconomicSim::eventFilter(QObject* watched, QEvent* event) {
 
 void EconomicSim::closeEvent(QCloseEvent* event) {
     // The planet list belongs to this simulator: a pick with no simulator open would have nowhere to go.
-    windows_.Unload(ToolWindow::PlanetList);
-    windows_.Unload(ToolWindow::Projection);
+    windows_.Unload(&SharedState::PlanetListOpen);
+    windows_.Unload(&SharedState::ProjectionOpen);
     raceMenu_.SetRaceMenuEnabled(true);
     raceMenu_.SelectRace(state_.ColonistRace);
     shared_.EconomicSimOpen = kFalse;

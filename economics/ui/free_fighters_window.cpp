@@ -9,25 +9,33 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/tool_window_frame.h"
-#include "shell/ui/vertical_scroll_bar.h"
+#include "shell/ui/tool_window_controls.h"
 
 namespace sky {
 
 namespace {
 
-QLabel* MakeResultLabel(const QString& text, const char* name, QLabel* caption, QWidget* parent) {
-    QLabel* label = MakeLabel(text, name, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("0000") + 4);
-    // The caption names the figure for a screen reader; a label cannot take the focus as a buddy would.
-    label->setAccessibleName(caption->text().chopped(1));
-    return label;
+// A figure of the fighters' cost, described for a screen reader by its caption.
+QLabel* MakeResultLabel(const char* name, QLabel* caption, QWidget* parent) {
+    return MakeValueLabel(parent, name, caption->text().chopped(1), ValueLook{Qt::AlignRight});
+}
+
+// The figures for every cargo space the bar can give.
+std::vector<ControlTexts> DisplayExtremes() {
+    std::vector<ControlTexts> samples;
+    FreeFighterState state;
+    for (int16_t cargo = 0; cargo <= 999; ++cargo) {
+        sky::CalculateFighters(state, cargo);
+        samples.push_back(FighterTexts(state));
+    }
+    return samples;
 }
 
 } // namespace
@@ -44,27 +52,23 @@ FreeFighters::FreeFighters(SharedState& shared, QWidget* parent) : QWidget(paren
 }
 
 void FreeFighters::BuildControls() {
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame(QString(), "Frame1", this, FrameCaption::Plain);
     QLabel* label2 = MakeLabel("Free Cargo Space:", "Label2", frame1);
     txtCargo_ = new QLineEdit("400", frame1);
     txtCargo_->setObjectName("txtCargo");
     txtCargo_->setFixedWidth(fontMetrics().horizontalAdvance("000000") + 12);
     label2->setBuddy(txtCargo_);
-    vsbCargo_ = new QScrollBar(frame1);
-    vsbCargo_->setObjectName("vsbCargo");
-    SetUpVerticalBar(vsbCargo_, 0, 999, 400);
-    vsbCargo_->setAccessibleName("Free Cargo Space");
-    // Short like a spin button, but with a track left above and below the thumb for a click.
-    vsbCargo_->setFixedHeight(txtCargo_->sizeHint().height() * 3);
+    vsbCargo_ = MakeShortBar(frame1, "vsbCargo", 0, 999, 400, "Free Cargo Space", BarFocus::TabStop);
 
     QLabel* label3 = MakeLabel("Tritanium:", "Label3", frame1);
     QLabel* label4 = MakeLabel("Molybdenum:", "Label4", frame1);
     QLabel* label5 = MakeLabel("Supplies:", "Label5", frame1);
     // The opening figures of 400 KT, as the window is drawn.
-    lblTritanium_ = MakeResultLabel("120", "lblTritanium", label3, frame1);
-    lblMolybdenum_ = MakeResultLabel("80", "lblMolybdenum", label4, frame1);
-    lblSupplies_ = MakeResultLabel("200", "lblSupplies", label5, frame1);
+    lblTritanium_ = MakeResultLabel("lblTritanium", label3, frame1);
+    lblMolybdenum_ = MakeResultLabel("lblMolybdenum", label4, frame1);
+    lblSupplies_ = MakeResultLabel("lblSupplies", label5, frame1);
+    ReserveWidths(this, DisplayExtremes());
+    textApplier_.Apply({{"lblTritanium", "120"}, {"lblMolybdenum", "80"}, {"lblSupplies", "200"}});
 
     auto* grid = new QGridLayout(frame1);
     grid->addWidget(label2, 0, 0);
@@ -95,20 +99,14 @@ void FreeFighters::BuildControls() {
                      [this](int32_t value) { vsbCargo_->setValue(value); });
 
     connect(vsbCargo_, &QScrollBar::valueChanged, this, [this](int value) {
-        txtCargo_->setText(FromNative(P(value)));
+        textApplier_.Apply({{"txtCargo", P(value)}});
         CalculateFighters(static_cast<int16_t>(value));
     });
 }
 
 void FreeFighters::CalculateFighters(int16_t C) {
     sky::CalculateFighters(state_, C);
-    ApplyTexts(FighterTexts(state_));
-}
-
-void FreeFighters::ApplyTexts(const ControlTexts& texts) {
-    lblTritanium_->setText(FromNative(TextOf(texts, "lblTritanium")));
-    lblMolybdenum_->setText(FromNative(TextOf(texts, "lblMolybdenum")));
-    lblSupplies_->setText(FromNative(TextOf(texts, "lblSupplies")));
+    textApplier_.Apply(FighterTexts(state_));
 }
 
 void FreeFighters::closeEvent(QCloseEvent* event) {

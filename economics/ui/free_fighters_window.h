@@ -10,6 +10,7 @@
 
 #include "economics/core/free_fighters.h"
 #include "shell/core/shared_state.h"
+#include "shell/ui/control_text_applier.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,10 +37,10 @@ protected:
 
 private:
     void BuildControls();
-    void ApplyTexts(const ControlTexts& texts);
 
     SharedState& shared_;
     FreeFighterState state_;
+    ControlTextApplier textApplier_{this};
     NumericEntry* entry_ = nullptr;
 
     QLineEdit* txtCargo_ = nullptr;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;
 
 EconomicSim* Simulator(const WindowRegistry& windows) {
-    return qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim));
+    return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
         // Made apart from the list and then added: an item made inside the list searches every item
         // already listed for itself when its texts are set, which made a large database's list fill in
         // quadratic time.
-        auto* item = new QListWidgetItem(FromNative(name));
+        auto* item = new QListWidgetItem(FromGameText(name));
         item->setData(kNameRole, QByteArray::fromStdString(name));
         lstPlanetList_->addItem(item);
     }

@@ -14,6 +14,7 @@
 
 #include "economics/core/population_optimizer_texts.h"
 #include "shell/core/status_colours.h"
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/locale_number_format.h"
@@ -21,7 +22,7 @@
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/race_menu.h"
 #include "shell/ui/tool_window_frame.h"
-#include "shell/ui/vertical_scroll_bar.h"
+#include "shell/ui/tool_window_controls.h"
 
 namespace sky {
 
@@ -39,10 +40,27 @@ void SetUnderlined(QLabel* label) {
     label->setFont(font);
 }
 
-// A short bar beside its field, worked by its arrows like a spin button, yet tall enough to leave a track
-// above and below the thumb for a click.
-void SizeSpinBar(QScrollBar* bar, int fieldHeight) {
-    bar->setFixedHeight(fieldHeight * 3);
+// The texts the labels can show: the death rate over its range, and the most clans of every race at every
+// temperature, with the climate limit on and off and the death rate at both ends.
+std::vector<ControlTexts> DisplayExtremes(const NumberFormat& format) {
+    std::vector<ControlTexts> samples;
+    for (int16_t rate = 0; rate <= 100; ++rate) {
+        samples.push_back({{"lblCDR", DeathRateText(rate)}});
+    }
+    PopOptimizerState state;
+    for (int16_t race = 0; race < kRaceCount; ++race) {
+        for (int16_t temperature = 0; temperature <= 100; ++temperature) {
+            for (int16_t limits : {0, 1}) {
+                for (int16_t rate : {0, 100}) {
+                    state.Race = race;
+                    state.ClimateDeathRate = rate;
+                    sky::CalculateClans(state, temperature, limits);
+                    samples.push_back({{"MaxClans", MaxClansText(state, format)}});
+                }
+            }
+        }
+    }
+    return samples;
 }
 
 } // namespace
@@ -64,8 +82,7 @@ PopOp::PopOp(SharedState& shared, RaceMenu& raceMenu, QWidget* parent)
     raceMenu_.SetRaceMenuEnabled(false);
     state_.Race = shared_.CurrentRace;
     FillRaces();
-    txtTemp_->setText(FromNative(P(state_.Temperature)));
-    lblCDR_->setText(FromNative(DeathRateText(state_.ClimateDeathRate)));
+    textApplier_.Apply({{"txtTemp", P(state_.Temperature)}, {"lblCDR", DeathRateText(state_.ClimateDeathRate)}});
     CalculateClans(state_.Temperature);
     txtTemp_->setFocus();
 }
@@ -79,42 +96,25 @@ void PopOp::BuildControls() {
     chkClimateLimitsPop_->setAccessibleName(label13->text());
 
     QLabel* label16 = MakeLabel("Climate Death Rate:", "Label16", this);
-    lblCDR_ = MakeLabel(QString(), "lblCDR", this);
-    lblCDR_->setAlignment(Qt::AlignCenter);
-    lblCDR_->setMinimumWidth(fontMetrics().horizontalAdvance("100%") + 8);
-    lblCDR_->setAccessibleName("Climate death rate");
-    vsbCDR_ = new QScrollBar(this);
-    vsbCDR_->setObjectName("vsbCDR");
-    SetUpVerticalBar(vsbCDR_, 0, 100, 0);
-    vsbCDR_->setAccessibleName("Climate Death Rate");
+    lblCDR_ = MakeValueLabel(this, "lblCDR", "Climate death rate");
+    vsbCDR_ = MakeShortBar(this, "vsbCDR", 0, 100, 0, "Climate Death Rate", BarFocus::TabStop);
     label16->setBuddy(vsbCDR_);
 
     cmbRaces_ = new QComboBox(this);
     cmbRaces_->setObjectName("cmbRaces");
     cmbRaces_->setAccessibleName("Race");
 
-    auto* frame2 = new QGroupBox("Colonist Calculator", this);
-    frame2->setObjectName("Frame2");
+    QGroupBox* frame2 = MakeCaptionedFrame("Colonist Calculator", "Frame2", this, FrameCaption::Plain);
     QLabel* label14 = MakeLabel("Temperature:", "Label14", frame2);
     txtTemp_ = new QLineEdit(frame2);
     txtTemp_->setObjectName("txtTemp");
     txtTemp_->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 12);
     label14->setBuddy(txtTemp_);
-    vsbTemp_ = new QScrollBar(frame2);
-    vsbTemp_->setObjectName("vsbTemp");
-    SetUpVerticalBar(vsbTemp_, 0, 100, 50);
-    vsbTemp_->setAccessibleName("Temperature");
+    vsbTemp_ = MakeShortBar(frame2, "vsbTemp", 0, 100, 50, "Temperature", BarFocus::TabStop);
     QLabel* label15 = MakeLabel("Max # Colonists:", "Label15", frame2);
-    MaxClans_ = MakeLabel(QString(), "MaxClans", frame2);
-    SetBold(MaxClans_);
-    MaxClans_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MaxClans_->setMinimumWidth(QFontMetrics(MaxClans_->font()).horizontalAdvance("-100,000") + 4);
-    MaxClans_->setAccessibleName("Max # Colonists");
+    MaxClans_ = MakeValueLabel(frame2, "MaxClans", "Max # Colonists", ValueLook{Qt::AlignRight, true});
     QLabel* label17 = MakeLabel("clans", "Label17", frame2);
-
-    const int fieldHeight = txtTemp_->sizeHint().height();
-    SizeSpinBar(vsbCDR_, fieldHeight);
-    SizeSpinBar(vsbTemp_, fieldHeight);
+    ReserveWidths(this, DisplayExtremes(format_));
 
     auto* calculator = new QGridLayout(frame2);
     calculator->addWidget(label14, 0, 0);
@@ -125,8 +125,7 @@ void PopOp::BuildControls() {
     calculator->addWidget(label17, 1, 2);
 
     // The legend of the climate bands is fixed; the code never changes it.
-    auto* frame1 = new QGroupBox("Planetary Environments", this);
-    frame1->setObjectName("Frame1");
+    QGroupBox* frame1 = MakeCaptionedFrame("Planetary Environments", "Frame1", this, FrameCaption::Plain);
     auto* legend = new QGridLayout(frame1);
     QLabel* label1 = MakeLabel("Temp.", "Label1", frame1);
     QLabel* label7 = MakeLabel("Climate", "Label7", frame1);
@@ -196,11 +195,11 @@ void PopOp::SetUpEntryField() {
 void PopOp::ConnectHandlers() {
     connect(chkClimateLimitsPop_, &QCheckBox::clicked, this, [this] { CalculateClans(state_.Temperature); });
     connect(vsbCDR_, &QScrollBar::valueChanged, this, [this](int value) {
-        lblCDR_->setText(FromNative(DeathRateText(static_cast<int16_t>(value))));
+        textApplier_.Apply({{"lblCDR", DeathRateText(static_cast<int16_t>(value))}});
         CalculateClans(state_.Temperature);
     });
     connect(vsbTemp_, &QScrollBar::valueChanged, this, [this](int value) {
-        txtTemp_->setText(FromNative(P(value)));
+        textApplier_.Apply({{"txtTemp", P(value)}});
         state_.Temperature = static_cast<int16_t>(value);
         CalculateClans(state_.Temperature);
     });
@@ -228,7 +227,7 @@ void PopOp::RacesClicked() {
 void PopOp::CalculateClans(int16_t T) {
     state_.ClimateDeathRate = static_cast<int16_t>(vsbCDR_->value());
     sky::CalculateClans(state_, T, chkClimateLimitsPop_->isChecked() ? 1 : 0);
-    MaxClans_->setText(FromNative(MaxClansText(state_, format_)));
+    textApplier_.Apply({{"MaxClans", MaxClansText(state_, format_)}});
 }
 
 void PopOp::closeEvent(QCloseEvent* event) {

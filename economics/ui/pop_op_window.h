@@ -12,6 +12,7 @@
 #include "economics/core/population_optimizer.h"
 #include "shell/core/number_format.h"
 #include "shell/core/shared_state.h"
+#include "shell/ui/control_text_applier.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +50,7 @@ private:
     RaceMenu& raceMenu_;
     PopOptimizerState state_;
     NumberFormat format_;
+    ControlTextApplier textApplier_{this};
     NumericEntry* entry_ = nullptr;
 
     QCheckBox* chkClimateLimitsPop_ = nullptr;

@@ -40,6 +40,7 @@ MissionOrderRef::MissionOrderRef(SharedState& state, QWidget* parent)
     txtMissionOrderRef_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtMissionOrderRef_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtMissionOrderRef_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMissionOrderRef_->verticalScrollBar()->setAccessibleName("Position in the mission order reference");
     // The reference is a plain text file laid out in columns; a fixed-pitch font keeps them aligned.
     txtMissionOrderRef_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
@@ -72,7 +73,7 @@ void MissionOrderRef::LoadMissionOrderText() {
         if (!file.Outcome) {
             problem = FromNative(file.Outcome.Message);
         } else {
-            missionOrderText_ = FromNative(file.Text);
+            missionOrderText_ = FromGameText(file.Text);
             if (file.Cut) {
                 problem =
                     QString("The mission order reference %1 is larger than %2 MB; only its beginning is "
@@ -90,7 +91,7 @@ void MissionOrderRef::LoadMissionOrderText() {
             }
         }
     }
-    txtMissionOrderRef_->setPlainText(FromNative(shown.Text));
+    txtMissionOrderRef_->setPlainText(FromGameText(shown.Text));
     if (!problem.isEmpty()) {
         // Reported once the window is on the screen, so the message sits above it.
         QTimer::singleShot(0, this, [this, problem] { ReportProblem(this, kTitle, problem); });

@@ -12,6 +12,9 @@ namespace sky {
 
 using ControlTexts = std::vector<std::pair<std::string, std::string>>;
 
+// The name under which a window's caption stands in the list; the window takes it as its title.
+inline constexpr const char* kCaptionKey = "caption";
+
 // The text for `control`, or nullptr when the list has none for it.
 const std::string* FindText(const ControlTexts& texts, std::string_view control);
 

@@ -11,6 +11,5 @@ inline constexpr Flag kTrue = -1;
 inline constexpr Flag kFalse = 0;
 
 inline constexpr bool IsSet(Flag flag) { return flag == kTrue; }
-inline constexpr Flag ToFlag(bool value) { return value ? kTrue : kFalse; }
 
 } // namespace sky

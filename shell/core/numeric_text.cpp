@@ -106,14 +106,19 @@ double ReadCanonical(const std::string& canonical) {
 
 std::optional<double> ParseNumericText(std::string_view text, const NumberFormat& format) {
     text = TrimBlanks(text);
-    if (auto canonical = Canonical(text, ",", ".")) {
-        return ReadCanonical(*canonical);
-    }
-    bool localeDiffers = format.ThousandsSeparator != "," || format.DecimalSign != ".";
-    if (localeDiffers && format.ThousandsSeparator != format.DecimalSign) {
+    // The user's own form first: under German settings "123.400" is the population the field showed, not
+    // 123.4. A locale that marks both with the same sign, or decimals with none, has no form of its own.
+    const bool localeDiffers = format.ThousandsSeparator != "," || format.DecimalSign != ".";
+    const bool localeUsable = !format.DecimalSign.empty() && format.ThousandsSeparator != format.DecimalSign;
+    if (localeDiffers && localeUsable) {
         if (auto canonical = Canonical(text, format.ThousandsSeparator, format.DecimalSign)) {
             return ReadCanonical(*canonical);
         }
+    }
+    // The English form is taken only where the locale's form does not read the text at all, so it never
+    // gives a text a second meaning: "3,000,000" still reads under German settings, "12,5" stays 12.5.
+    if (auto canonical = Canonical(text, ",", ".")) {
+        return ReadCanonical(*canonical);
     }
     return std::nullopt;
 }

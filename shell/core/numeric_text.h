@@ -14,9 +14,10 @@ namespace sky {
 
 // The value of a numeric text, or nothing when the text is not a number. Accepted: blanks around an
 // optional sign, digits in which "," may stand between two digits, an optional "." with more digits, an
-// optional exponent (E or e, optional sign, digits); at least one digit. When the text fails that rule
-// and the user's locale groups and marks decimals differently, the locale's own form is tried as well
-// (so "3.000.000" reads back under German settings, where the population fields show it that way).
+// optional exponent (E or e, optional sign, digits); at least one digit. When the user's locale groups
+// and marks decimals differently, its own form is read first, so that every text a field shows reads back
+// as the value it shows ("123.400" under German settings is 123400); the form above then reads only the
+// texts that the locale's form does not read at all.
 std::optional<double> ParseNumericText(std::string_view text, const NumberFormat& format = kEnglishFormat);
 
 // What a field does with a text that is not a number.

@@ -23,12 +23,6 @@ void ResetGroundCombatValues(SharedState& state) {
 void InitializeSharedState(SharedState& state, const std::string& currentDirectory) {
     state.GameDir.clear();
     state.PlanetsDir.clear();
-    for (Flag* flag : {&state.AboutOpen, &state.AttackDefenceValuesOpen, &state.DefenceSimOpen,
-                       &state.EconomicSimOpen, &state.FreeFightersOpen, &state.MineHitOpen,
-                       &state.MissionOrderRefOpen, &state.PlanetListOpen, &state.PopOpOpen,
-                       &state.DefaultDirOpen, &state.ProjectionOpen, &state.EmpireTableOpen, &state.BrowserOpen}) {
-        *flag = kFalse;
-    }
     state.CurrentRace = 0;
     for (int i = 0; i < kRaceCount; ++i) {
         state.RaceNames[i] = kRaceTable[i];

@@ -20,6 +20,7 @@ inline constexpr int kPlanetNameLength = 20;
 // Which label of the default directories window the directory browser fills.
 enum class BrowseTarget { None, PlanetsDir, GameDir };
 
+// The open flags stand in the order of the main window's closing sweep, which follows their declaration.
 struct SharedState {
     Flag AboutOpen = kFalse;
     Flag AttackDefenceValuesOpen = kFalse;
@@ -54,8 +55,9 @@ struct SharedState {
 // The race names of the game, by race index.
 extern const std::array<const char*, kRaceCount> kRaceTable;
 
-// The start-up values (the main window's load steps but for reading PATHS.LST): no directories, every
-// window closed, "Non-Specific" as the current race, the race names and the ground combat factors.
+// The start-up values (the main window's load steps but for reading PATHS.LST and for the open flags,
+// which the main window clears from the program's table of tool windows): no directories,
+// "Non-Specific" as the current race, the race names and the ground combat factors.
 // StartDir becomes `currentDirectory`, in the letter case the file system reports.
 void InitializeSharedState(SharedState& state, const std::string& currentDirectory);
 

@@ -76,7 +76,36 @@ void DrawTextWithShadow(QPainter& painter, const QRect& box, int flags, const QS
     painter.drawText(box, flags, text);
 }
 
+// Room kept free at the picture's left and right edges.
+constexpr int kSideMargin = 6;
+
+// The font at `pixels`, made smaller step by step until `text` fits `width` (the shadow included).
+QFont Fitted(QFont font, int pixels, const QString& text, int width) {
+    for (; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) + 1 <= width) {
+            break;
+        }
+    }
+    return font;
+}
+
 } // namespace
+
+std::vector<AboutPictureLine> AboutPictureLines(const QString& version) {
+    const int width = kAboutPictureWidth - 2 * kSideMargin;
+    const auto line = [width](const QString& text, QFont font, int pixels, int top, int height, QColor colour) {
+        return AboutPictureLine{text, Fitted(std::move(font), pixels, text, width),
+                                QRect(kSideMargin, top, width, height), colour};
+    };
+    const QString credits = "By the Skyvellum developers  \u2022  Thanks to every player who sent a turn";
+    return {
+        line("Skyvellum", QFont("DejaVu Sans", 22, QFont::Bold), 30, 8, 40, QColor(255, 215, 90)),
+        line("Version " + version + "  \u2022  a companion for Planets players", QFont("DejaVu Sans"), 12, 44, 18,
+             QColor(220, 220, 240)),
+        line(credits, QFont("DejaVu Sans"), 12, kAboutPictureHeight - 22, 18, QColor(200, 200, 220)),
+    };
+}
 
 QImage DrawAboutPicture(const QString& version) {
     QImage picture(kAboutPictureWidth, kAboutPictureHeight, QImage::Format_RGB32);
@@ -97,19 +126,10 @@ QImage DrawAboutPicture(const QString& version) {
     DrawShip(painter, QPointF(50, 145), 0.8);
     DrawShip(painter, QPointF(215, 95), 0.6);
 
-    QFont title("DejaVu Sans", 22, QFont::Bold);
-    title.setPixelSize(30);
-    painter.setFont(title);
-    DrawTextWithShadow(painter, QRect(0, 8, kAboutPictureWidth, 40), Qt::AlignHCenter, "Skyvellum",
-                       QColor(255, 215, 90));
-    QFont small("DejaVu Sans");
-    small.setPixelSize(12);
-    painter.setFont(small);
-    DrawTextWithShadow(painter, QRect(0, 44, kAboutPictureWidth, 18), Qt::AlignHCenter,
-                       "Version " + version + "  \u2022  a companion for Planets players", QColor(220, 220, 240));
-    DrawTextWithShadow(painter, QRect(0, kAboutPictureHeight - 22, kAboutPictureWidth, 18), Qt::AlignHCenter,
-                       "Written by the Skyvellum developers  \u2022  Thanks to every player who sent a turn",
-                       QColor(200, 200, 220));
+    for (const AboutPictureLine& line : AboutPictureLines(version)) {
+        painter.setFont(line.Font);
+        DrawTextWithShadow(painter, line.Box, Qt::AlignHCenter, line.Text, line.Colour);
+    }
     painter.end();
     // A palette of 256 colours, as the picture is meant to be.
     return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AutoColor);

@@ -3,13 +3,28 @@
 // from a fixed seed, so it is the same at every opening.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 namespace sky {
 
 inline constexpr int kAboutPictureWidth = 400;
 inline constexpr int kAboutPictureHeight = 298;
+
+// A line of text on the picture: what it says, in which font, and the box it is centred in. Every line's
+// font is chosen so that its text fits its box whole, whatever the fonts the system substitutes.
+struct AboutPictureLine {
+    QString Text;
+    QFont Font;
+    QRect Box;
+    QColor Colour;
+};
+
+std::vector<AboutPictureLine> AboutPictureLines(const QString& version);
 
 QImage DrawAboutPicture(const QString& version);
 

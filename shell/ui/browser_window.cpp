@@ -22,7 +22,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 
 DefaultDir* DirectoriesWindow(const WindowRegistry& windows) {
-    return qobject_cast<DefaultDir*>(windows.Loaded(ToolWindow::DefaultDir));
+    return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen));
 }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }

@@ -6,12 +6,14 @@
 
 namespace sky {
 
-QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent) {
+QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent, FrameCaption look) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    QFont bold = frame->font();
-    bold.setBold(true);
-    frame->setFont(bold);
+    if (look == FrameCaption::Bold) {
+        QFont bold = frame->font();
+        bold.setBold(true);
+        frame->setFont(bold);
+    }
     return frame;
 }
 

@@ -1,4 +1,5 @@
-// The tool windows' frames: a group box with a bold caption whose contents keep the window's plain font.
+// The tool windows' frames: a group box with its control name and its caption (bold in most windows),
+// whose contents keep the window's plain font.
 #pragma once
 
 #include <QString>
@@ -9,9 +10,13 @@ class QWidget;
 
 namespace sky {
 
-// A frame with its control name and its caption in bold. The controls put into it inherit the bold font
-// until KeepContentsPlain gives them their own.
-QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent);
+enum class FrameCaption { Bold, Plain };
+
+// A frame with its control name and its caption, in bold unless told otherwise; an empty caption gives a
+// frame without one. The controls put into a bold frame inherit the bold font until KeepContentsPlain
+// gives them their own.
+QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent,
+                              FrameCaption look = FrameCaption::Bold);
 
 // Gives the frame's direct children their font without bold, but for those in `bold`; size and other
 // attributes a child set for itself stay.

@@ -10,18 +10,12 @@
 
 namespace sky {
 
-namespace {
-
-constexpr const char* kCaption = "caption";
-
-} // namespace
-
 ControlTextApplier::ControlTextApplier(QWidget* window) : window_(window) {}
 
 void ControlTextApplier::Resolve(Target& target, const std::string& name) const {
     target = Target{};
     target.Name = name;
-    if (name == kCaption) {
+    if (name == kCaptionKey) {
         target.Control = window_;
         target.Type = Kind::Caption;
         return;
@@ -101,7 +95,7 @@ void ControlTextApplier::Apply(const ControlTexts& texts) {
         if (target.Written && target.Text == text && Current(target) == target.Shown) {
             continue;
         }
-        QString shown = FromNative(text);
+        QString shown = FromDisplayText(text);
         if (Current(target) != shown) {
             Write(target, shown);
         }

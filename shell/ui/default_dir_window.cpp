@@ -29,7 +29,8 @@ QLabel* DirectoryLabel(QGroupBox* frame, const char* name, const QString& access
     larger.setBold(false);
     larger.setPointSizeF(label->font().pointSizeF() * 1.15);
     label->setFont(larger);
-    label->setAccessibleName(accessible);
+    // A screen reader reads the path as the label's name; what the path is for is its description.
+    label->setAccessibleDescription(accessible);
     return label;
 }
 
@@ -110,7 +111,7 @@ void DefaultDir::Browse(BrowseTarget target) {
         return;
     }
     shared_.BrowseTargetLabel = target;
-    windows_.Open(ToolWindow::Browser);
+    windows_.Open(&SharedState::BrowserOpen);
 }
 
 void DefaultDir::SetBrowseResult(BrowseTarget target, const QString& directory) {
@@ -145,7 +146,7 @@ void DefaultDir::SetDirectories() {
 void DefaultDir::closeEvent(QCloseEvent* event) {
     shared_.DefaultDirOpen = kFalse;
     if (IsSet(shared_.BrowserOpen)) {
-        windows_.Unload(ToolWindow::Browser);
+        windows_.Unload(&SharedState::BrowserOpen);
     }
     event->accept();
 }

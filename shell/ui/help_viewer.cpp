@@ -2,11 +2,13 @@
 #include "shell/ui/help_viewer.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "shell/ui/data_file.h"
 #include "shell/core/long_lines.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/problem_report.h"
 
 namespace sky {
@@ -26,6 +28,8 @@ HelpViewer::HelpViewer(const QString& startDir, QWidget* parent)
     browser_->setObjectName("txtHelp");
     browser_->setOpenExternalLinks(false);
     browser_->setAccessibleName("Help text");
+    browser_->verticalScrollBar()->setAccessibleName("Position in the help text");
+    browser_->horizontalScrollBar()->setAccessibleName("Sideways position in the help text");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -48,9 +52,10 @@ void HelpViewer::ShowHelpFile(const QString& section) {
     }
     QByteArray bytes = file.read(kLargestHelpShown);
     bool cut = !file.atEnd();
-    QString text = QString::fromUtf8(bytes);
+    const std::string raw = bytes.toStdString();
+    const QString text = FromGameText(raw);
     if (cut || !Qt::mightBeRichText(text)) {
-        browser_->setPlainText(QString::fromUtf8(BreakLongLines(bytes.toStdString()).Text));
+        browser_->setPlainText(FromGameText(BreakLongLines(raw).Text));
     } else {
         browser_->setHtml(text);
     }

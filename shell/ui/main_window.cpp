@@ -18,14 +18,18 @@
 
 namespace sky {
 
-Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent)
+Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory,
+           std::span<const ToolWindowEntry> toolWindows, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state), windows_(windows) {
     setObjectName("Main");
     setWindowTitle("Skyvellum");
     InitializeSharedState(state_, ToNative(currentDirectory));
-    BuildMenus();
+    for (const ToolWindowEntry& window : toolWindows) {
+        windows_.OpenFlag(window.Id) = kFalse;
+    }
+    BuildMenus(toolWindows);
 
     // Fixed border: wide enough for the five menu titles on one line, and no taller than the menu bar and
     // the client area, which is only its grey line (painted by the window itself: a child widget for one
@@ -45,11 +49,18 @@ Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDi
 
 Main::~Main() = default;
 
-QAction* Main::AddItem(QMenu* menu, const QString& caption, const char* name, ToolWindow window) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, this, [this, window] { windows_.Open(window); });
-    return item;
+void Main::AddItems(QMenu* menu, MainMenu which, std::span<const ToolWindowEntry> toolWindows) {
+    for (const ToolWindowEntry& window : toolWindows) {
+        if (window.Menu != which) {
+            continue;
+        }
+        if (window.DividerBefore != nullptr) {
+            AddSeparator(menu, window.DividerBefore);
+        }
+        QAction* item = menu->addAction(window.Caption);
+        item->setObjectName(window.ItemName);
+        connect(item, &QAction::triggered, this, [this, id = window.Id] { windows_.Open(id); });
+    }
 }
 
 QAction* Main::AddSeparator(QMenu* menu, const char* name) {
@@ -58,7 +69,7 @@ QAction* Main::AddSeparator(QMenu* menu, const char* name) {
     return separator;
 }
 
-void Main::BuildMenus() {
+void Main::BuildMenus(std::span<const ToolWindowEntry> toolWindows) {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
 
@@ -85,18 +96,11 @@ void Main::BuildMenus() {
 
     QMenu* economics = bar->addMenu("&Economics");
     economics->setObjectName("mnuEconomics");
-    AddItem(economics, "&Optimize Population", "mnuOptimizePopulation", ToolWindow::PopOp);
-    AddItem(economics, "&Planetary Economic Simulator", "mnuPlanetarySimulator", ToolWindow::EconomicSim);
-    AddItem(economics, "&Free Fighter Production", "mnuFreeFighterProduction", ToolWindow::FreeFighters);
-    AddSeparator(economics, "mnuDivider4");
-    AddItem(economics, "&Empire Table", "mnuEmpireTable", ToolWindow::EmpireTable);
+    AddItems(economics, MainMenu::Economics, toolWindows);
 
     QMenu* defence = bar->addMenu("&Defence");
     defence->setObjectName("mnuDefence");
-    AddItem(defence, "&Set Ground Attack/Defence Values", "mnuSetGrounjdAttackDefenceValues",
-            ToolWindow::AttackDefenceValues);
-    AddItem(defence, "&Planetary Defence Simulator", "mnuPlanetaryDefenceSimulator", ToolWindow::DefenceSim);
-    AddItem(defence, "&Mine Hit Probability Calculator", "mnuMineHitProbabilityCalculator", ToolWindow::MineHit);
+    AddItems(defence, MainMenu::Defence, toolWindows);
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -107,10 +111,7 @@ void Main::BuildMenus() {
     index->setShortcutContext(Qt::ApplicationShortcut);
     addAction(index);
     connect(index, &QAction::triggered, this, &Main::ShowHelp);
-    AddSeparator(help, "mnuDivider2");
-    AddItem(help, "&Mission Order Reference", "mnuMissionOrderReference", ToolWindow::MissionOrderRef);
-    AddSeparator(help, "mnuDivider3");
-    AddItem(help, "About Skyvellum", "mnuAbout", ToolWindow::About);
+    AddItems(help, MainMenu::Help, toolWindows);
 }
 
 void Main::SelectRace(int16_t index) {
@@ -141,9 +142,7 @@ void Main::paintEvent(QPaintEvent*) {
 void Main::closeEvent(QCloseEvent* event) {
     // The sweep runs in a fixed order; each window's own unload steps run as it closes (the simulators
     // hand their race back to this window, the default directories window takes its browser along).
-    for (int i = 0; i < kToolWindowCount - 1; ++i) {
-        windows_.Unload(static_cast<ToolWindow>(i));
-    }
+    windows_.UnloadAll();
     if (help_ != nullptr) {
         help_->close();
     }

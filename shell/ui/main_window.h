@@ -5,9 +5,11 @@
 
 #include <QMainWindow>
 #include <array>
+#include <span>
 
 #include "shell/core/shared_state.h"
 #include "shell/ui/race_menu.h"
+#include "shell/ui/tool_window_entry.h"
 #include "shell/ui/window_registry.h"
 
 class QAction;
@@ -20,8 +22,10 @@ class HelpViewer;
 class Main : public QMainWindow, public RaceMenu {
     Q_OBJECT
 public:
-    // Runs the start-up: `currentDirectory` becomes StartDir, and PATHS.LST is read from it.
-    Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory, QWidget* parent = nullptr);
+    // Runs the start-up: `currentDirectory` becomes StartDir, the open flag of every window of `toolWindows`
+    // is cleared, their items join the menus in the order given, and PATHS.LST is read from StartDir.
+    Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory,
+         std::span<const ToolWindowEntry> toolWindows = {}, QWidget* parent = nullptr);
     ~Main() override;
 
     void SelectRace(int16_t index) override;
@@ -37,8 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
-    QAction* AddItem(QMenu* menu, const QString& caption, const char* name, ToolWindow window);
+    void BuildMenus(std::span<const ToolWindowEntry> toolWindows);
+    void AddItems(QMenu* menu, MainMenu which, std::span<const ToolWindowEntry> toolWindows);
     QAction* AddSeparator(QMenu* menu, const char* name);
 
     SharedState& state_;

@@ -101,8 +101,11 @@ bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
             SetStep(event->type() == QEvent::KeyPress ? 10 : 1);
             break;
         }
-        bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier &&
+        // The keypad's Enter carries the keypad modifier, and Shift may be held for the bars' steps of 10;
+        // both are still the Enter key. With Control or Alt it is some other command.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+        if (enter && plain &&
             std::find(enterControls_.begin(), enterControls_.end(), watched) != enterControls_.end()) {
             if (event->type() == QEvent::KeyPress) {
                 // The Enter key is swallowed; a Tab takes its place and moves the focus on.

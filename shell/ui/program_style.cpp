@@ -52,6 +52,18 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->restore();
 }
 
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (metric != PM_ScrollBarSliderMin || bar == nullptr) {
+        return base;
+    }
+    const int length = bar->orientation == Qt::Horizontal ? bar->rect.width() : bar->rect.height();
+    const int track = length - 2 * QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+    // A long bar keeps the style's own least thumb; a short one gets a third of its track.
+    return qBound(1, track / 3, base);
+}
+
 void UseProgramStyle() {
     QApplication::setStyle(new ProgramStyle);
     // The windows are full of short Latin texts, laid out and drawn anew whenever a figure changes: with

@@ -1,65 +1,56 @@
 // Single-instance loading and unloading of tool windows; see window_registry.h.
 #include "shell/ui/window_registry.h"
 
+#include <algorithm>
+
 namespace sky {
 
 WindowRegistry::WindowRegistry(SharedState& state) : state_(state) {}
 
-void WindowRegistry::Register(ToolWindow id, Factory factory) {
-    factories_[static_cast<int>(id)] = std::move(factory);
+WindowRegistry::Entry* WindowRegistry::Find(ToolWindow id) {
+    auto entry = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.Id == id; });
+    return entry != entries_.end() ? &*entry : nullptr;
 }
 
-bool WindowRegistry::HasFactory(ToolWindow id) const { return static_cast<bool>(factories_[static_cast<int>(id)]); }
+const WindowRegistry::Entry* WindowRegistry::Find(ToolWindow id) const {
+    return const_cast<WindowRegistry*>(this)->Find(id);
+}
 
-Flag& WindowRegistry::OpenFlag(ToolWindow id) const {
-    switch (id) {
-    case ToolWindow::About:
-        return state_.AboutOpen;
-    case ToolWindow::AttackDefenceValues:
-        return state_.AttackDefenceValuesOpen;
-    case ToolWindow::DefenceSim:
-        return state_.DefenceSimOpen;
-    case ToolWindow::EconomicSim:
-        return state_.EconomicSimOpen;
-    case ToolWindow::FreeFighters:
-        return state_.FreeFightersOpen;
-    case ToolWindow::MineHit:
-        return state_.MineHitOpen;
-    case ToolWindow::MissionOrderRef:
-        return state_.MissionOrderRefOpen;
-    case ToolWindow::PlanetList:
-        return state_.PlanetListOpen;
-    case ToolWindow::PopOp:
-        return state_.PopOpOpen;
-    case ToolWindow::DefaultDir:
-        return state_.DefaultDirOpen;
-    case ToolWindow::Projection:
-        return state_.ProjectionOpen;
-    case ToolWindow::EmpireTable:
-        return state_.EmpireTableOpen;
-    case ToolWindow::Browser:
-        break;
+void WindowRegistry::Register(ToolWindow id, Factory factory) {
+    if (Entry* known = Find(id)) {
+        known->Make = std::move(factory);
+        return;
     }
-    return state_.BrowserOpen;
+    // Members of one object lie in the order of their declaration, so the flags' addresses give the order
+    // in which the shared state declares them.
+    const Flag* flag = &OpenFlag(id);
+    auto later = std::find_if(entries_.begin(), entries_.end(),
+                              [this, flag](const Entry& e) { return std::less<const Flag*>()(flag, &OpenFlag(e.Id)); });
+    entries_.insert(later, Entry{id, std::move(factory), nullptr});
+}
+
+bool WindowRegistry::HasFactory(ToolWindow id) const {
+    const Entry* entry = Find(id);
+    return entry != nullptr && static_cast<bool>(entry->Make);
 }
 
 QWidget* WindowRegistry::Loaded(ToolWindow id) const {
-    const QPointer<QWidget>& window = windows_[static_cast<int>(id)];
+    const Entry* entry = Find(id);
     // A window that has run its unload steps is gone even while Qt has still to delete it.
-    return window != nullptr && IsSet(OpenFlag(id)) ? window.data() : nullptr;
+    return entry != nullptr && entry->Window != nullptr && IsSet(OpenFlag(id)) ? entry->Window.data() : nullptr;
 }
 
 QWidget* WindowRegistry::Load(ToolWindow id) {
     if (QWidget* window = Loaded(id)) {
         return window;
     }
-    const Factory& factory = factories_[static_cast<int>(id)];
-    if (!factory) {
+    Entry* entry = Find(id);
+    if (entry == nullptr || !entry->Make) {
         return nullptr;
     }
-    QWidget* window = factory();
+    QWidget* window = entry->Make();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    windows_[static_cast<int>(id)] = window;
+    entry->Window = window;
     return window;
 }
 
@@ -81,6 +72,13 @@ QWidget* WindowRegistry::Open(ToolWindow id) {
 void WindowRegistry::Unload(ToolWindow id) {
     if (QWidget* window = Loaded(id)) {
         window->close();
+    }
+}
+
+void WindowRegistry::UnloadAll() {
+    // A window's unload steps may unload another window, never register one: the list stays as it is.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Unload(entries_[i].Id);
     }
 }
 

@@ -1,37 +1,20 @@
-// Every tool window is a single, modeless instance. The registry knows, for each window, how to load it
-// (a factory that app/ registers; the shell knows no tool window itself) and which open flag of the shared
-// state says that it is loaded. Opening loads the window only when it is not loaded yet, then shows it;
-// unloading closes it, which runs its unload steps.
+// Every tool window is a single, modeless instance, known by its open flag in the shared state: the flag
+// names the window and says whether it is loaded. The registry knows, for each window, how to load it (a
+// factory that app/ registers from its table of tool windows; the shell knows no tool window itself).
+// Opening loads the window only when it is not loaded yet, then shows it; unloading closes it, which runs
+// its unload steps.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "shell/core/shared_state.h"
 
 namespace sky {
 
-// In the order of the main window's closing sweep; Browser last, since the default directories window
-// unloads it itself.
-enum class ToolWindow {
-    About,
-    AttackDefenceValues,
-    DefenceSim,
-    EconomicSim,
-    FreeFighters,
-    MineHit,
-    MissionOrderRef,
-    PlanetList,
-    PopOp,
-    DefaultDir,
-    Projection,
-    EmpireTable,
-    Browser,
-};
-
-inline constexpr int kToolWindowCount = 13;
+using ToolWindow = Flag SharedState::*;
 
 class WindowRegistry {
 public:
@@ -40,6 +23,7 @@ public:
 
     explicit WindowRegistry(SharedState& state);
 
+    // Registering a window again replaces its factory.
     void Register(ToolWindow id, Factory factory);
     bool HasFactory(ToolWindow id) const;
 
@@ -56,13 +40,26 @@ public:
     // Closes the window when it is loaded; its close handling runs its unload steps.
     void Unload(ToolWindow id);
 
+    // Unloads every registered window in the order in which the shared state declares their open flags,
+    // which is the order of the main window's closing sweep.
+    void UnloadAll();
+
     // The open flag of the shared state that belongs to the window.
-    Flag& OpenFlag(ToolWindow id) const;
+    Flag& OpenFlag(ToolWindow id) const { return state_.*id; }
 
 private:
+    struct Entry {
+        ToolWindow Id;
+        Factory Make;
+        QPointer<QWidget> Window;
+    };
+
+    Entry* Find(ToolWindow id);
+    const Entry* Find(ToolWindow id) const;
+
     SharedState& state_;
-    std::array<Factory, kToolWindowCount> factories_;
-    std::array<QPointer<QWidget>, kToolWindowCount> windows_;
+    // Kept in the order of the flags in the shared state.
+    std::vector<Entry> entries_;
 };
 
 } // namespace sky

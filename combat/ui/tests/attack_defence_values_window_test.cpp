@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "combat_window_fixture.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -34,7 +34,7 @@ class AttackDefenceValuesWindowTest : public QObject {
     Q_OBJECT
 private:
     QWidget* OpenEditor(CombatProgram& p) {
-        QWidget* window = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QWidget* window = p.windows.Open(&SharedState::AttackDefenceValuesOpen);
         if (window == nullptr || !ShowAndActivate(window)) {
             qFatal("the editor did not open");
         }
@@ -196,7 +196,7 @@ private slots:
     void theAccessKeyOfTheButtonClosesTheEditorToo() {
         CombatProgram p;
         OpenEditor(p);
-        TypeAndTab(Box(p.windows.Loaded(ToolWindow::AttackDefenceValues), "txtAttackValue(2)"), "9");
+        TypeAndTab(Box(p.windows.Loaded(&SharedState::AttackDefenceValuesOpen), "txtAttackValue(2)"), "9");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY2(!IsSet(p.state.AttackDefenceValuesOpen), "Alt+S sets the values and closes the editor");
         QCOMPARE(p.state.GroundAttackValues[3], int16_t{9});
@@ -231,7 +231,7 @@ private slots:
         QWidget* editor = OpenEditor(p);
         QLineEdit* box = Box(editor, "txtAttackValue(4)");
         ReplaceText(box, "12.5");
-        QVERIFY2(p.windows.Open(ToolWindow::AttackDefenceValues) == editor, "the menu item opens no second editor");
+        QVERIFY2(p.windows.Open(&SharedState::AttackDefenceValuesOpen) == editor, "the menu item opens no second editor");
         QVERIFY2(box->text() == "12.5", "the open editor's boxes keep what they show");
     }
 };

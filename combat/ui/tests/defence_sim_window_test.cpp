@@ -11,7 +11,7 @@
 #include <QAccessible>
 
 #include "combat_window_fixture.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -61,7 +61,7 @@ private:
     // Opens the simulator with "The Solar Federation" as the player's race.
     QWidget* OpenSimulator(CombatProgram& p) {
         p.main->SelectRace(1);
-        QWidget* window = p.windows.Open(ToolWindow::DefenceSim);
+        QWidget* window = p.windows.Open(&SharedState::DefenceSimOpen);
         if (window == nullptr || !ShowAndActivate(window)) {
             qFatal("the simulator did not open");
         }
@@ -69,6 +69,62 @@ private:
     }
 
 private slots:
+    void aShownClanCountSurvivesFocusInAndOut_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("troops");
+        struct Row {
+            const char* Locale;
+            const char* Box;
+            int Value;
+            const char* Shown;
+            const char* Troops;
+        };
+        const Row rows[] = {
+            {"en_US", "txtDefendingClans", 1234, "1,234", "(123,400 Colonists)"},
+            {"en_US", "txtAttackingClans", 32000, "32,000", "(3,200,000 Colonists)"},
+            {"de_DE", "txtDefendingClans", 1234, "1.234", "(123.400 Colonists)"},
+            {"de_DE", "txtDefendingClans", 150000, "150.000", "(15.000.000 Colonists)"},
+            {"de_DE", "txtAttackingClans", 1000, "1.000", "(100.000 Colonists)"},
+            {"de_DE", "txtAttackingClans", 31999, "31.999", "(3.199.900 Colonists)"},
+            {"de_CH", "txtDefendingClans", 123456, "123\u2019456", "(12\u2019345\u2019600 Colonists)"},
+            {"de_CH", "txtAttackingClans", 1500, "1\u2019500", "(150\u2019000 Colonists)"},
+        };
+        for (const Row& row : rows) {
+            QTest::addRow("%s %s %d", row.Box, row.Locale, row.Value)
+                << row.Locale << row.Box << row.Value << QString::fromUtf8(row.Shown) << QString::fromUtf8(row.Troops);
+        }
+    }
+
+    void aShownClanCountSurvivesFocusInAndOut() {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, troops);
+        ScopedLocale scoped{QLocale(locale)};
+        CombatProgram p;
+        QWidget* sim = OpenSimulator(p);
+        const QString troopsLabel = box == "txtDefendingClans" ? "lblDefendingTroops" : "lblAttackingTroops";
+        auto* field = Control<QLineEdit>(sim, box);
+        TypeAndTab(field, QString::number(value));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(Text(sim, troopsLabel), troops);
+        const QString survivors = Text(sim, "lblSurvivingClans");
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY2(QApplication::focusWidget() == field, "a click puts the focus into the box");
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != field, "Tab leaves the box");
+        QCOMPARE(field->text(), shown);
+        QVERIFY2(Text(sim, troopsLabel) == troops,
+                 qPrintable("leaving " + shown + " unchanged must keep " + troops + ", not " + Text(sim, troopsLabel)));
+        QVERIFY2(Text(sim, "lblSurvivingClans") == survivors, "the outcome stays as it was");
+        sim->close();
+    }
+
     void loadShowsTheDefaultsForThePlayersRace() {
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
@@ -384,7 +440,7 @@ private slots:
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
         TypeAndTab(Control<QLineEdit>(sim, "txtDefendingClans"), "77");
-        QVERIFY2(p.windows.Open(ToolWindow::DefenceSim) == sim, "choosing the menu item again opens no second simulator");
+        QVERIFY2(p.windows.Open(&SharedState::DefenceSimOpen) == sim, "choosing the menu item again opens no second simulator");
         QVERIFY2(Text(sim, "txtDefendingClans") == "77", "the open simulator keeps its inputs");
     }
 
@@ -398,9 +454,9 @@ private slots:
         QVERIFY2(p.RaceMenuEnabled(), "the Race menu is enabled again");
         QVERIFY2(p.main->RaceItem(2)->isChecked() && !p.main->RaceItem(1)->isChecked(),
                  "the check mark moves to The Lizards");
-        QVERIFY2(p.windows.Loaded(ToolWindow::DefenceSim) == nullptr, "the simulator is unloaded");
+        QVERIFY2(p.windows.Loaded(&SharedState::DefenceSimOpen) == nullptr, "the simulator is unloaded");
 
-        QWidget* again = p.windows.Open(ToolWindow::DefenceSim);
+        QWidget* again = p.windows.Open(&SharedState::DefenceSimOpen);
         QVERIFY(ShowAndActivate(again));
         QVERIFY2(Control<QComboBox>(again, "cmbDefendingRace")->currentText() == "The Lizards",
                  "the next opening starts from the player's race, now The Lizards");
@@ -411,7 +467,7 @@ private slots:
         CombatProgram p;
         QPointer<QWidget> sim = OpenSimulator(p);
         ChooseRace(Control<QComboBox>(sim, "cmbDefendingRace"), 9);
-        QPointer<QWidget> editor = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QPointer<QWidget> editor = p.windows.Open(&SharedState::AttackDefenceValuesOpen);
         QVERIFY(ShowAndActivate(editor));
         p.main->close();
         QVERIFY2(!IsSet(p.state.DefenceSimOpen) && !IsSet(p.state.AttackDefenceValuesOpen),
@@ -428,7 +484,7 @@ private slots:
         TypeAndTab(Control<QLineEdit>(sim, "txtAttackingClans"), "10");
         QCOMPARE(Text(sim, "lblVictor"), QString("The Lizards"));
 
-        QWidget* editor = p.windows.Open(ToolWindow::AttackDefenceValues);
+        QWidget* editor = p.windows.Open(&SharedState::AttackDefenceValuesOpen);
         QVERIFY(ShowAndActivate(editor));
         TypeAndTab(Control<QLineEdit>(editor, "txtDefenceValue(0)"), "5");
         QCOMPARE(p.state.GroundDefenceValues[1], int16_t{5});

@@ -11,8 +11,8 @@
 
 #include "combat/ui/mine_hit_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -20,10 +20,10 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::MineHit, [this] { return new MineHit(state); });
+        windows.Register(&SharedState::MineHitOpen, [this] { return new MineHit(state); });
     }
 
-    MineHit* Open() { return OpenFromMenu<MineHit>("mnuMineHitProbabilityCalculator", ToolWindow::MineHit); }
+    MineHit* Open() { return OpenFromMenu<MineHit>("mnuMineHitProbabilityCalculator", &SharedState::MineHitOpen); }
 };
 
 QScrollBar* OddsBar(QWidget* window) {
@@ -241,7 +241,7 @@ private slots:
         p.main->show();
         p.main->close();
         QCOMPARE(p.state.MineHitOpen, kFalse);
-        QVERIFY(p.windows.Loaded(ToolWindow::MineHit) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::MineHitOpen) == nullptr);
     }
 };
 

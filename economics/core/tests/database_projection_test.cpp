@@ -10,7 +10,7 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
 #include "economics/core/tests/economic_state_fixture.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 #include "shell/core/races.h"
 
 namespace sky {

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace sky {
 namespace {
@@ -145,7 +146,7 @@ TEST(PlanetNamesBytesTest, AShortNamesFileIsRefused) {
 
 class PlanetDatabaseFileTest : public testing::Test {
 protected:
-    PlanetDatabaseFileTest() : dir_("planetdb") { shared_.PlanetsDir = dir_.Path().string(); }
+    PlanetDatabaseFileTest() : dir_("skyvellum-planetdb") { shared_.PlanetsDir = dir_.Path().string(); }
 
     // A database read before, which every failure below must leave in place.
     void LoadEarlierDatabase() {
@@ -162,7 +163,7 @@ protected:
         EXPECT_EQ(shared_.DatabaseLoaded, kTrue);
     }
 
-    TempDir dir_;
+    ScratchDirectory dir_;
     SharedState shared_;
 };
 
@@ -220,7 +221,7 @@ TEST_F(PlanetDatabaseFileTest, NothingIsCreatedAndAFailureKeepsTheEarlierDatabas
 
 struct FileFailureCase {
     const char* Name;
-    std::function<std::string(const TempDir&)> Prepare; // returns the database path to read
+    std::function<std::string(const ScratchDirectory&)> Prepare; // returns the database path to read
     const char* Expected;                               // a piece of the message
 };
 
@@ -243,29 +244,29 @@ TEST_P(PlanetDatabaseFailureTest, FailsWithAMessageAndKeepsTheEarlierDatabase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanetDatabaseFailureTest,
-    testing::Values(FileFailureCase{"MissingDatabase", [](const TempDir& d) { return d / "PDATA9.DAT"; },
+    testing::Values(FileFailureCase{"MissingDatabase", [](const ScratchDirectory& d) { return d / "PDATA9.DAT"; },
                                     "no such file"},
                     FileFailureCase{"DatabaseIsADirectory",
-                                    [](const TempDir& d) {
+                                    [](const ScratchDirectory& d) {
                                         fs::create_directory(d.Path() / "PDATA.DIR");
                                         return d / "PDATA.DIR";
                                     },
                                     "is a directory"},
                     FileFailureCase{"ShortDatabase",
-                                    [](const TempDir& d) {
+                                    [](const ScratchDirectory& d) {
                                         WriteFile(d.Path() / "PDATA3.DAT",
                                                   DatabaseBytes(4, {DistinctRecord(1)}));
                                         return d / "PDATA3.DAT";
                                     },
                                     "record count of 4 needs 342 bytes, but it holds only 87"},
                     FileFailureCase{"CountZero",
-                                    [](const TempDir& d) {
+                                    [](const ScratchDirectory& d) {
                                         WriteFile(d.Path() / "PDATA3.DAT", DatabaseBytes(0, {}));
                                         return d / "PDATA3.DAT";
                                     },
                                     "record count is 0"},
                     FileFailureCase{"ShortNamesFile",
-                                    [](const TempDir& d) {
+                                    [](const ScratchDirectory& d) {
                                         Bytes names = NamesBytes();
                                         names.resize(9980);
                                         WriteFile(d.Path() / "PLANET.NM", names);
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     "holds 9980 bytes, too few for the 500 names"},
                     FileFailureCase{"NamesFileIsADirectory",
-                                    [](const TempDir& d) {
+                                    [](const ScratchDirectory& d) {
                                         fs::remove(d.Path() / "PLANET.NM");
                                         fs::create_directory(d.Path() / "PLANET.NM");
                                         return d / "PDATA1.DAT";

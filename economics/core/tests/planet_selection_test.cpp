@@ -9,7 +9,7 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
 #include "shell/core/races.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 
 namespace sky {
 namespace {

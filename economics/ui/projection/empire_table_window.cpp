@@ -219,7 +219,7 @@ void EmpireTable::OpenInSimulator(int row) {
         return;
     }
     const int32_t record = shown.Record;
-    auto* simulator = qobject_cast<EconomicSim*>(windows_.Open(ToolWindow::EconomicSim));
+    auto* simulator = qobject_cast<EconomicSim*>(windows_.Open(&SharedState::EconomicSimOpen));
     if (simulator == nullptr) {
         return;
     }

@@ -8,9 +8,9 @@
 #include <QMessageBox>
 
 #include "economic_window_test_support.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 #include "shell/ui/native_text.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 #include "economic_window_test_support.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -513,8 +513,68 @@ private slots:
         Program p;
         EconomicSim* sim = p.OpenSimulator();
         Control<QAction>(sim, "mnuSetDefaultDirectories")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::DefaultDir) != nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::DefaultDirOpen) != nullptr);
         QCOMPARE(p.state.DefaultDirOpen, kTrue);
+    }
+
+    void aShownPopulationSurvivesFocusInAndOut_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        struct Row {
+            const char* Locale;
+            int Value;
+            const char* Shown;
+        };
+        const Row rows[] = {
+            {"en_US", 1000, "1,000"},           {"en_US", 123400, "123,400"},
+            {"en_US", 25000000, "25,000,000"},  {"de_DE", 1000, "1.000"},
+            {"de_DE", 123400, "123.400"},       {"de_DE", 999999, "999.999"},
+            {"de_DE", 3000000, "3.000.000"},    {"de_CH", 1000, "1\u2019000"},
+            {"de_CH", 123400, "123\u2019400"}, {"de_CH", 25000000, "25\u2019000\u2019000"},
+        };
+        for (const char* box : {"txtColonistPopulation", "txtNativePopulation"}) {
+            for (const Row& row : rows) {
+                QTest::addRow("%s %s %d", box, row.Locale, row.Value)
+                    << row.Locale << box << row.Value << QString::fromUtf8(row.Shown);
+            }
+        }
+    }
+
+    void aShownPopulationSurvivesFocusInAndOut() {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        ScopedLocale scoped{QLocale(locale)};
+        Program p;
+        EconomicSim* sim = p.OpenSimulator();
+        QVERIFY(ShowAndActivate(sim));
+        const bool natives = box == "txtNativePopulation";
+        if (natives) {
+            auto* race = Control<QComboBox>(sim, "cmbNativeRace");
+            race->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(race, Qt::Key_Down);
+        }
+        const auto population = [&] {
+            return natives ? sim->State().NativePopulation : sim->State().ColonistPopulation;
+        };
+        auto* field = Control<QLineEdit>(sim, qPrintable(box));
+        TypeAndEnter(sim, qPrintable(box), QString::number(value));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(population(), value);
+        const QString income = Shown(sim, natives ? "lblNativeIncome" : "lblColonistMaxPopulation");
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY2(QApplication::focusWidget() == field, "a click puts the focus into the box");
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != field, "Tab leaves the box");
+        QVERIFY2(population() == value, qPrintable(QString("leaving %1 unchanged must keep %2, not %3")
+                                                        .arg(shown).arg(value).arg(population())));
+        QCOMPARE(field->text(), shown);
+        QVERIFY2(Shown(sim, natives ? "lblNativeIncome" : "lblColonistMaxPopulation") == income,
+                 "the results stay as they were");
     }
 
     void everyFieldHasANameForScreenReaders() {

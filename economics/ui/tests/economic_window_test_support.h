@@ -15,24 +15,24 @@
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
+#include "tests/support/test_program.h"
 
 namespace sky::testing {
 
 struct Program : TestProgram {
     Program() {
-        windows.Register(ToolWindow::EconomicSim, [this] { return new EconomicSim(state, windows, *main); });
-        windows.Register(ToolWindow::PlanetList, [this] {
-            QWidget* owner = windows.Loaded(ToolWindow::EconomicSim);
+        windows.Register(&SharedState::EconomicSimOpen, [this] { return new EconomicSim(state, windows, *main); });
+        windows.Register(&SharedState::PlanetListOpen, [this] {
+            QWidget* owner = windows.Loaded(&SharedState::EconomicSimOpen);
             return new PlanetList(state, windows, owner != nullptr ? owner : main);
         });
-        windows.Register(ToolWindow::DefaultDir, [this] { return new DefaultDir(state, windows); });
-        windows.Register(ToolWindow::Browser, [this] { return new Browser(state, windows); });
+        windows.Register(&SharedState::DefaultDirOpen, [this] { return new DefaultDir(state, windows); });
+        windows.Register(&SharedState::BrowserOpen, [this] { return new Browser(state, windows); });
     }
 
-    EconomicSim* Simulator() { return qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim)); }
-    EconomicSim* OpenSimulator() { return qobject_cast<EconomicSim*>(windows.Open(ToolWindow::EconomicSim)); }
-    PlanetList* List() { return qobject_cast<PlanetList*>(windows.Loaded(ToolWindow::PlanetList)); }
+    EconomicSim* Simulator() { return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen)); }
+    EconomicSim* OpenSimulator() { return qobject_cast<EconomicSim*>(windows.Open(&SharedState::EconomicSimOpen)); }
+    PlanetList* List() { return qobject_cast<PlanetList*>(windows.Loaded(&SharedState::PlanetListOpen)); }
 };
 
 template <class T>

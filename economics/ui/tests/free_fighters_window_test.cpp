@@ -11,8 +11,8 @@
 
 #include "economics/ui/free_fighters_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -20,10 +20,10 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::FreeFighters, [this] { return new FreeFighters(state); });
+        windows.Register(&SharedState::FreeFightersOpen, [this] { return new FreeFighters(state); });
     }
 
-    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", ToolWindow::FreeFighters); }
+    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", &SharedState::FreeFightersOpen); }
 };
 
 QLineEdit* Cargo(QWidget* window) {
@@ -208,7 +208,7 @@ private slots:
         p.main->show();
         p.main->close();
         QCOMPARE(p.state.FreeFightersOpen, kFalse);
-        QVERIFY(p.windows.Loaded(ToolWindow::FreeFighters) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::FreeFightersOpen) == nullptr);
     }
 };
 

@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "economic_window_test_support.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 #include "shell/ui/native_text.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -121,6 +121,26 @@ private slots:
         QCOMPARE(FocusName(), QString("cmdSelect"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(FocusName() == "cmdCancel", "the greyed Sort button is skipped");
+    }
+
+    void eightBitNamesShowAsTheGameWroteThem() {
+        // PLANET.NM holds Windows-1252 bytes: 0xC9 is a capital E with an acute accent, 0x80 the euro sign.
+        Game g({{1, "\xC9" "den"}, {2, "Vega"}, {3, "\x80uro"}});
+        g.Database("PDATA1.DAT", {Planet(1), Planet(2, 7), Planet(3, 9)});
+        g.Open("PDATA1.DAT");
+        // In the order of the bytes, as the list sorts them.
+        QCOMPARE(g.Listed(), (QStringList{Padded("Vega"), Padded(QString::fromUtf8("\u20ACuro")),
+                                          Padded(QString::fromUtf8("\u00C9den"))}));
+        g.Pick(1);
+        QVERIFY2(g.p.state.SelectedPlanet == 2, "the pick finds the planet by the file's own bytes");
+        QVERIFY2(Shown(g.sim, "txtMines") == "9", "the picked planet's figures are shown");
+        QCOMPARE(g.sim->windowTitle(),
+                 "Planetary Economic Simulator - " + Padded(QString::fromUtf8("\u20ACuro")));
+        Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
+        g.Pick(2);
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(0));
+        QCOMPARE(g.sim->windowTitle(),
+                 "Planetary Economic Simulator - " + Padded(QString::fromUtf8("\u00C9den")));
     }
 
     void pickingAPlanetModelsIt() {

@@ -17,8 +17,8 @@
 #include "economics/ui/economic_sim_window.h"
 #include "economics/ui/pop_op_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -26,11 +26,11 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::PopOp, [this] { return new PopOp(state, *main); });
-        windows.Register(ToolWindow::EconomicSim, [this] { return new EconomicSim(state, windows, *main); });
+        windows.Register(&SharedState::PopOpOpen, [this] { return new PopOp(state, *main); });
+        windows.Register(&SharedState::EconomicSimOpen, [this] { return new EconomicSim(state, windows, *main); });
     }
 
-    PopOp* Open() { return OpenFromMenu<PopOp>("mnuOptimizePopulation", ToolWindow::PopOp); }
+    PopOp* Open() { return OpenFromMenu<PopOp>("mnuOptimizePopulation", &SharedState::PopOpOpen); }
 };
 
 template <typename T> T* Child(QWidget* window, const char* name) {
@@ -325,7 +325,7 @@ private slots:
     void closingWhileTheSimulatorIsOpenStillEnablesTheRaceMenu() {
         Program p;
         p.main->findChild<QAction*>("mnuPlanetarySimulator")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::EconomicSim) != nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::EconomicSimOpen) != nullptr);
         PopOp* window = p.Open();
         QVERIFY(!p.RaceMenuEnabled());
         QVERIFY(testing::ShowAndActivate(window));
@@ -334,7 +334,7 @@ private slots:
         QVERIFY2(p.RaceMenuEnabled(), "the optimizer enables the Race menu even with the simulator open");
         QCOMPARE(p.state.CurrentRace, int16_t(3));
         QVERIFY(p.main->RaceItem(3)->isChecked());
-        QVERIFY(p.windows.Loaded(ToolWindow::EconomicSim) != nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::EconomicSimOpen) != nullptr);
     }
 
     void theMainWindowsClosingSweepClosesItAndTakesItsRace() {
@@ -346,7 +346,7 @@ private slots:
         p.main->close();
         QCOMPARE(p.state.PopOpOpen, kFalse);
         QCOMPARE(p.state.CurrentRace, int16_t(5));
-        QVERIFY(p.windows.Loaded(ToolWindow::PopOp) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::PopOpOpen) == nullptr);
     }
 
     void choosingTheMenuItemAgainKeepsTheOneWindow() {

@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/tool_windows.h"
 #include "reference/core/mission_order_file.h"
 #include "reference/ui/mission_order_ref_window.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/damaged_files.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/damaged_files.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -55,13 +57,13 @@ private slots:
         }
         SharedState state;
         WindowRegistry windows(state);
-        Main main(state, windows, startDir.path());
-        windows.Register(ToolWindow::MissionOrderRef, [&state] { return new MissionOrderRef(state); });
+        Main main(state, windows, startDir.path(), ToolWindowEntries());
+        windows.Register(&SharedState::MissionOrderRefOpen, [&state] { return new MissionOrderRef(state); });
 
         QElapsedTimer clock;
         clock.start();
         main.findChild<QAction*>("mnuMissionOrderReference")->trigger();
-        auto* window = qobject_cast<MissionOrderRef*>(windows.Loaded(ToolWindow::MissionOrderRef));
+        auto* window = qobject_cast<MissionOrderRef*>(windows.Loaded(&SharedState::MissionOrderRefOpen));
         QVERIFY2(window != nullptr && window->isVisible(), "the viewer opens whatever the file holds");
         QCoreApplication::processEvents();
         QVERIFY2(clock.elapsed() < 30000, "the viewer must open without holding up the program");
@@ -74,7 +76,7 @@ private slots:
             QVERIFY2(!shown.isEmpty(), "what the file holds is shown");
             QVERIFY2(shown.size() <= qsizetype(reference::kLargestMissionOrderText),
                      "a huge file is shown as its beginning");
-            QVERIFY2(shown.startsWith(QString::fromLocal8Bit(bytes.left(64))),
+            QVERIFY2(shown.startsWith(FromGameText(bytes.left(64).toStdString())),
                      "the text starts as the file does");
         } else {
             QVERIFY2(shown.isEmpty(), "without a file the viewer is empty");

@@ -14,8 +14,8 @@
 
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tests/test_program.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -23,7 +23,7 @@ namespace {
 
 struct Program : testing::TestProgram {
     Program() {
-        windows.Register(ToolWindow::MissionOrderRef, [this] { return new MissionOrderRef(state); });
+        windows.Register(&SharedState::MissionOrderRefOpen, [this] { return new MissionOrderRef(state); });
     }
 
     QString FilePath() const { return QDir(startDir.path()).filePath("MISSIONO.TXT"); }
@@ -31,7 +31,7 @@ struct Program : testing::TestProgram {
     void WriteFile(const QByteArray& bytes) const { testing::WriteBytes(FilePath(), bytes); }
 
     MissionOrderRef* Open() {
-        return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", ToolWindow::MissionOrderRef);
+        return OpenFromMenu<MissionOrderRef>("mnuMissionOrderReference", &SharedState::MissionOrderRefOpen);
     }
 };
 
@@ -57,23 +57,29 @@ class MissionOrderRefWindowTest : public QObject {
 private slots:
     void showsTheFileExactly_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
         QTest::newRow("lines with a final line end")
-            << QByteArray("1. Exploration\n2. Mine Sweep\n\n3. Lay Mines\n");
-        QTest::newRow("no final line end") << QByteArray("4. Kill");
-        QTest::newRow("blanks and tabs kept") << QByteArray("  Needs:\tbeams   or fighters  \n");
-        QTest::newRow("accented letters")
-            << QByteArray("Hisssss! \xc3\xa9t\xc3\xa9 \xe2\x80\x94 happiness\n");
+            << QByteArray("1. Exploration\n2. Mine Sweep\n\n3. Lay Mines\n")
+            << QString("1. Exploration\n2. Mine Sweep\n\n3. Lay Mines\n");
+        QTest::newRow("no final line end") << QByteArray("4. Kill") << QString("4. Kill");
+        QTest::newRow("blanks and tabs kept") << QByteArray("  Needs:\tbeams   or fighters  \n")
+                                              << QString("  Needs:\tbeams   or fighters  \n");
+        // The game's files are 8-bit Windows-1252: 0xE9 is an e with an acute accent, 0x97 a long dash.
+        QTest::newRow("accented letters and a dash of the 8-bit set")
+            << QByteArray("Hisssss! \xe9t\xe9 \x97 happiness \x80\n")
+            << QString::fromUtf8("Hisssss! \u00e9t\u00e9 \u2014 happiness \u20ac\n");
     }
     void showsTheFileExactly() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         Program p;
         p.WriteFile(bytes);
         MissionOrderRef* window = p.Open();
         QVERIFY2(window != nullptr, "the Help menu item must open the mission order reference");
         QCOMPARE(window->windowTitle(), QString("Mission Order Reference"));
         QCOMPARE(p.state.MissionOrderRefOpen, kTrue);
-        QCOMPARE(TextBox(window)->toPlainText(), QString::fromUtf8(bytes));
-        QCOMPARE(window->MissionOrderText(), QString::fromUtf8(bytes));
+        QCOMPARE(TextBox(window)->toPlainText(), text);
+        QCOMPARE(window->MissionOrderText(), text);
         QVERIFY2(window->findChild<QMessageBox*>("msgProblem") == nullptr, "a readable file is no problem");
         window->close();
         QCOMPARE(p.state.MissionOrderRefOpen, kFalse);
@@ -190,6 +196,16 @@ private slots:
         window->close();
     }
 
+    void theReferenceIsReadable() {
+        Program p;
+        p.WriteFile("1. Exploration\n");
+        MissionOrderRef* window = p.Open();
+        QVERIFY(window != nullptr);
+        const QStringList problems = testing::UnreadableControls(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        window->close();
+    }
+
     void showsTheReferenceThatShipsWithTheProgram() {
         Program p;
         QFile shipped(SHIPPED_MISSION_ORDERS);
@@ -198,7 +214,7 @@ private slots:
         p.WriteFile(bytes);
         MissionOrderRef* window = p.Open();
         const QString shown = TextBox(window)->toPlainText();
-        QCOMPARE(shown, QString::fromUtf8(bytes));
+        QCOMPARE(shown, QString::fromLatin1(bytes));
         for (const char* mission :
              {"EXPLORATION", "MINE SWEEP", "LAY MINES", "KILL", "SENSOR SWEEP", "LAND AND DISASSEMBLE", "TOW",
               "INTERCEPT", "SUPER REFIT", "HISSSSSS", "PILLAGE", "ROB SHIP", "SELF REPAIR", "CLOAK",

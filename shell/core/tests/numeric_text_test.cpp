@@ -53,14 +53,52 @@ TEST(ParseNumericTextTest, HugeExponentsOverflowToInfinityAndTinyOnesToZero) {
     EXPECT_EQ(*tiny, 0.0);
 }
 
-TEST(ParseNumericTextTest, AcceptsTheLocaleFormWhenTheBasicRuleFails) {
-    const NumberFormat german{".", ","};
-    EXPECT_EQ(ParseNumericText("3.000.000", german).value_or(-1), 3000000);
-    EXPECT_EQ(ParseNumericText("1.234,5", german).value_or(-1), 1234.5);
-    EXPECT_EQ(ParseNumericText("12,5", german).value_or(-1), 125) << "a comma between digits always groups";
-    EXPECT_EQ(ParseNumericText("3,000,000", german).value_or(-1), 3000000) << "the basic form always holds";
-    EXPECT_FALSE(ParseNumericText("3.000.000").has_value()) << "English settings know no dotted groups";
+struct LocaleCase {
+    const char* Name;
+    NumberFormat Format;
+    const char* Text;
+    bool Numeric;
+    double Value;
+};
+
+class ParseLocaleTextTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(ParseLocaleTextTest, ReadsTheLocaleFormFirst) {
+    const LocaleCase& c = GetParam();
+    auto value = ParseNumericText(c.Text, c.Format);
+    ASSERT_EQ(value.has_value(), c.Numeric) << c.Name;
+    if (c.Numeric) {
+        EXPECT_DOUBLE_EQ(*value, c.Value) << c.Name;
+    }
 }
+
+const NumberFormat kGerman{".", ","};
+// Swiss German groups with a right single quotation mark and marks decimals with a point.
+const NumberFormat kSwiss{"\u2019", "."};
+const NumberFormat kFrench{"\u202f", ","};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseLocaleTextTest,
+    testing::Values(
+        LocaleCase{"GermanShownPopulation", kGerman, "123.400", true, 123400},
+        LocaleCase{"GermanShownMillions", kGerman, "3.000.000", true, 3000000},
+        LocaleCase{"GermanShownThousand", kGerman, "1.000", true, 1000},
+        LocaleCase{"GermanDecimal", kGerman, "1.234,5", true, 1234.5},
+        LocaleCase{"GermanCommaIsTheDecimalSign", kGerman, "12,5", true, 12.5},
+        LocaleCase{"GermanReadsEnglishGroupsItCannotRead", kGerman, "3,000,000", true, 3000000},
+        LocaleCase{"GermanReadsEnglishDecimalsAfterGroups", kGerman, "1,234.5", true, 1234.5},
+        LocaleCase{"GermanMixedNonsense", kGerman, "1.2,3.4", false, 0},
+        LocaleCase{"SwissShownPopulation", kSwiss, "123\u2019400", true, 123400},
+        LocaleCase{"SwissDecimal", kSwiss, "123\u2019400.5", true, 123400.5},
+        LocaleCase{"SwissReadsEnglishGroups", kSwiss, "123,400", true, 123400},
+        LocaleCase{"SwissKeepsThePointAsDecimal", kSwiss, "123.400", true, 123.4},
+        LocaleCase{"FrenchShownPopulation", kFrench, "3\u202f000\u202f000", true, 3000000},
+        LocaleCase{"FrenchDecimal", kFrench, "12,5", true, 12.5},
+        LocaleCase{"EnglishKnowsNoDottedGroups", kEnglishFormat, "3.000.000", false, 0},
+        LocaleCase{"EnglishCommaGroups", kEnglishFormat, "12,5", true, 125},
+        LocaleCase{"SameSignForBothIsIgnored", NumberFormat{".", "."}, "1.5", true, 1.5},
+        LocaleCase{"NoGroupSeparator", NumberFormat{"", "."}, "1,500", true, 1500}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct CommitCase {
     const char* Name;

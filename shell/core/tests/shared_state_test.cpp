@@ -9,7 +9,6 @@ namespace {
 TEST(SharedStateTest, StartUpFillsTheRaceTableAndGroundFactors) {
     SharedState state;
     state.PlanetsDir = "left over";
-    state.EconomicSimOpen = kTrue;
     state.CurrentRace = 5;
     InitializeSharedState(state, "/home/player/Games");
     EXPECT_EQ(state.RaceNames[0], "Non-Specific");
@@ -24,7 +23,6 @@ TEST(SharedStateTest, StartUpFillsTheRaceTableAndGroundFactors) {
     }
     EXPECT_EQ(state.CurrentRace, 0);
     EXPECT_TRUE(state.PlanetsDir.empty());
-    EXPECT_EQ(state.EconomicSimOpen, kFalse);
     EXPECT_EQ(state.StartDir, "/home/player/Games") << "letter case is kept on a case-sensitive system";
     EXPECT_EQ(state.SelectedPlanet, 0);
     EXPECT_TRUE(state.Planets.empty());

@@ -12,14 +12,15 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "damaged_files.h"
+#include "tests/support/damaged_files.h"
 #include "shell/core/long_lines.h"
 #include "shell/core/paths_list.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/help_viewer.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_registry.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using testing::Binary;
@@ -200,7 +201,7 @@ private slots:
             constexpr qsizetype kShownBytes = 4 * 1024 * 1024;
             QVERIFY2(text.size() <= kShownBytes + kShownBytes / qsizetype(kLongestShownLine),
                      "a huge file is shown as its beginning");
-            QVERIFY2(text.startsWith(QString::fromUtf8(bytes.left(64))), "the text starts as the file does");
+            QVERIFY2(text.startsWith(FromGameText(bytes.left(64).toStdString())), "the text starts as the file does");
         }
         viewer->close();
     }

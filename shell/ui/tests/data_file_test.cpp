@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "shell/ui/data_file.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

@@ -1,6 +1,7 @@
 // The default directories window and the directory browser as the player meets them: the states of
 // their buttons, browsing, the directory and drive lists, storing the directories in PATHS.LST (and
 // finding them again at the next start), a refused write, and closing the two together.
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -17,7 +18,7 @@
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/native_text.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -47,8 +48,8 @@ struct Program {
 
     void Start() {
         main = new Main(state, windows, startDir);
-        windows.Register(ToolWindow::DefaultDir, [this] { return new DefaultDir(state, windows); });
-        windows.Register(ToolWindow::Browser, [this] { return new Browser(state, windows); });
+        windows.Register(&SharedState::DefaultDirOpen, [this] { return new DefaultDir(state, windows); });
+        windows.Register(&SharedState::BrowserOpen, [this] { return new Browser(state, windows); });
     }
     void Stop() {
         main->close();
@@ -56,9 +57,9 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    DefaultDir* Directories() { return qobject_cast<DefaultDir*>(windows.Loaded(ToolWindow::DefaultDir)); }
-    Browser* Browsing() { return qobject_cast<Browser*>(windows.Loaded(ToolWindow::Browser)); }
-    DefaultDir* OpenDirectories() { return qobject_cast<DefaultDir*>(windows.Open(ToolWindow::DefaultDir)); }
+    DefaultDir* Directories() { return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen)); }
+    Browser* Browsing() { return qobject_cast<Browser*>(windows.Loaded(&SharedState::BrowserOpen)); }
+    DefaultDir* OpenDirectories() { return qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen)); }
 
     QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return Directories()->findChild<QLabel*>(name)->text(); }
@@ -285,9 +286,15 @@ private slots:
         Program p;
         DefaultDir* window = p.OpenDirectories();
         p.Click(window, "cmdBrowsePlanetsDir");
-        for (QWidget* control : {static_cast<QWidget*>(window->findChild<QLabel*>("lblPlanetsDir")),
-                                 static_cast<QWidget*>(window->findChild<QLabel*>("lblGameDir")),
-                                 static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
+        // A directory label is read by the path it shows, and described by what the path is for.
+        for (QLabel* label : {window->findChild<QLabel*>("lblPlanetsDir"), window->findChild<QLabel*>("lblGameDir")}) {
+            label->setText("/games/planets");
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+            QVERIFY2(node->text(QAccessible::Name) == label->text(), qPrintable(label->objectName() + " hides its path"));
+            QVERIFY2(!node->text(QAccessible::Description).isEmpty(),
+                     qPrintable(label->objectName() + " does not say what it is for"));
+        }
+        for (QWidget* control : {static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
                                  static_cast<QWidget*>(p.Browsing()->findChild<QListWidget*>("dlbDirectory"))}) {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName() + " has no name"));
         }

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/tool_windows.h"
+#include "shell/ui/about_picture.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/main_window.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -48,7 +50,7 @@ struct Program {
     Main* main = nullptr;
     QStringList unloaded;
 
-    Program() { main = new Main(state, windows, startDir.path()); }
+    Program() { main = new Main(state, windows, startDir.path(), ToolWindowEntries()); }
     ~Program() { delete main; }
 
     void RegisterFlagged(ToolWindow id, const QString& name) {
@@ -152,13 +154,13 @@ private slots:
 
     void menuItemOpensOneInstanceOnly() {
         Program p;
-        p.RegisterFlagged(ToolWindow::FreeFighters, "FreeFighters");
+        p.RegisterFlagged(&SharedState::FreeFightersOpen, "FreeFighters");
         p.main->findChild<QAction*>("mnuFreeFighterProduction")->trigger();
-        QWidget* first = p.windows.Loaded(ToolWindow::FreeFighters);
+        QWidget* first = p.windows.Loaded(&SharedState::FreeFightersOpen);
         QVERIFY(first != nullptr);
         first->setProperty("touched", true);
         p.main->findChild<QAction*>("mnuFreeFighterProduction")->trigger();
-        QCOMPARE(p.windows.Loaded(ToolWindow::FreeFighters), first);
+        QCOMPARE(p.windows.Loaded(&SharedState::FreeFightersOpen), first);
         QVERIFY(first->property("touched").toBool());
         QVERIFY(first->isVisible());
         first->close();
@@ -167,15 +169,15 @@ private slots:
     void menuItemWithoutAWindowDoesNothing() {
         Program p;
         p.main->findChild<QAction*>("mnuPlanetaryDefenceSimulator")->trigger();
-        QVERIFY(p.windows.Loaded(ToolWindow::DefenceSim) == nullptr);
+        QVERIFY(p.windows.Loaded(&SharedState::DefenceSimOpen) == nullptr);
         QCOMPARE(p.state.DefenceSimOpen, kFalse);
     }
 
     void aboutShowsThePictureAndKeepsItsFlag() {
         Program p;
-        p.windows.Register(ToolWindow::About, [&p] { return new About(p.state, p.main); });
+        p.windows.Register(&SharedState::AboutOpen, [&p] { return new About(p.state, p.main); });
         p.main->findChild<QAction*>("mnuAbout")->trigger();
-        QWidget* about = p.windows.Loaded(ToolWindow::About);
+        QWidget* about = p.windows.Loaded(&SharedState::AboutOpen);
         QVERIFY(about != nullptr);
         QCOMPARE(about->windowTitle(), QString("About Skyvellum"));
         QCOMPARE(p.state.AboutOpen, kTrue);
@@ -187,25 +189,90 @@ private slots:
         QCOMPARE(p.state.AboutOpen, kFalse);
     }
 
+    void theShellsWindowsAreReadable() {
+        Program p;
+        p.windows.Register(&SharedState::AboutOpen, [&p] { return new About(p.state, p.main); });
+        // Long enough for the help's scroll bar to show.
+        testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
+                            "<html><body>" + QByteArray("<p>Help.</p>").repeated(200) + "</body></html>");
+        QVERIFY(testing::ShowAndActivate(p.main));
+        QTest::keyClick(p.main, Qt::Key_F1);
+        p.main->findChild<QAction*>("mnuAbout")->trigger();
+        for (QWidget* window : {static_cast<QWidget*>(p.main), p.windows.Loaded(&SharedState::AboutOpen),
+                                static_cast<QWidget*>(p.main->findChild<HelpViewer*>("HelpViewer"))}) {
+            QVERIFY(window != nullptr && window->isVisible());
+            const QStringList problems = testing::UnreadableControls(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + ":\n" + problems.join("\n")));
+        }
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole_data() {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("this version") << QString(SKYVELLUM_TEST_VERSION);
+        QTest::newRow("a long version") << QString("10.20.30-rc1");
+    }
+
+    void everyLineOfTheAboutPictureFitsWhole() {
+        QFETCH(QString, version);
+        const std::vector<AboutPictureLine> lines = AboutPictureLines(version);
+        QCOMPARE(lines.size(), size_t(3));
+        QVERIFY2(lines.back().Text.startsWith("By the Skyvellum developers"), "the credits line runs along the bottom");
+        const QRect picture(0, 0, kAboutPictureWidth, kAboutPictureHeight);
+        for (const AboutPictureLine& line : lines) {
+            QVERIFY2(picture.contains(line.Box), qPrintable(line.Text + " must lie on the picture"));
+            QVERIFY2(line.Box.left() > 0 && line.Box.right() < kAboutPictureWidth - 1,
+                     qPrintable(line.Text + " must keep clear of the picture's edges"));
+            const int width = QFontMetrics(line.Font).horizontalAdvance(line.Text);
+            QVERIFY2(width < line.Box.width(),
+                     qPrintable(QString("%1 is %2 px wide, its box only %3").arg(line.Text).arg(width).arg(line.Box.width())));
+        }
+    }
+
     void closingSweepsEveryWindowInOrder() {
         Program p;
-        const QStringList order{"About", "AttackDefenceValues", "DefenceSim", "EconomicSim", "FreeFighters",
-                                "MineHit", "MissionOrderRef", "PlanetList", "PopOp", "DefaultDir",
-                                "Projection", "EmpireTable"};
-        for (int i = 0; i < order.size(); ++i) {
-            p.RegisterFlagged(static_cast<ToolWindow>(i), order[i]);
+        const std::vector<std::pair<ToolWindow, QString>> sweep{
+            {&SharedState::AboutOpen, "About"},
+            {&SharedState::AttackDefenceValuesOpen, "AttackDefenceValues"},
+            {&SharedState::DefenceSimOpen, "DefenceSim"},
+            {&SharedState::EconomicSimOpen, "EconomicSim"},
+            {&SharedState::FreeFightersOpen, "FreeFighters"},
+            {&SharedState::MineHitOpen, "MineHit"},
+            {&SharedState::MissionOrderRefOpen, "MissionOrderRef"},
+            {&SharedState::PlanetListOpen, "PlanetList"},
+            {&SharedState::PopOpOpen, "PopOp"},
+            {&SharedState::DefaultDirOpen, "DefaultDir"}};
+        QStringList order;
+        // Registered and opened in other orders than the sweep's.
+        for (auto window = sweep.rbegin(); window != sweep.rend(); ++window) {
+            p.RegisterFlagged(window->first, window->second);
         }
-        // Opened in another order than the sweep's.
-        for (int i = order.size() - 1; i >= 0; --i) {
-            p.windows.Open(static_cast<ToolWindow>(i));
+        for (int i : {4, 0, 9, 2, 7, 1, 8, 3, 6, 5}) {
+            p.windows.Open(sweep[i].first);
+        }
+        for (const auto& window : sweep) {
+            order << window.second;
         }
         p.main->show();
         p.main->findChild<QAction*>("mnuExit")->trigger();
         QCOMPARE(p.unloaded, order);
-        for (int i = 0; i < kToolWindowCount; ++i) {
-            QCOMPARE(p.windows.OpenFlag(static_cast<ToolWindow>(i)), kFalse);
+        for (const ToolWindowRow& row : ToolWindows()) {
+            QVERIFY2(p.windows.OpenFlag(row.Entry.Id) == kFalse, row.Name);
         }
         QVERIFY(!p.main->isVisible());
+    }
+
+    void startUpClearsTheOpenFlagOfEveryToolWindow() {
+        QTemporaryDir dir;
+        SharedState state;
+        for (const ToolWindowRow& row : ToolWindows()) {
+            state.*row.Entry.Id = kTrue;
+        }
+        WindowRegistry windows(state);
+        Main main(state, windows, dir.path(), ToolWindowEntries());
+        QCOMPARE(static_cast<int>(ToolWindows().size()), 13);
+        for (const ToolWindowRow& row : ToolWindows()) {
+            QVERIFY2(state.*row.Entry.Id == kFalse, row.Name);
+        }
     }
 
     void startUpReadsPathsListFromTheStartDirectory() {
@@ -235,12 +302,15 @@ private slots:
     void f1OpensTheHelpFileOfTheStartDirectory() {
         Program p;
         testing::WriteBytes(QDir(p.startDir.path()).filePath("SKYVELLUM.HLP"),
-                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p></body></html>");
+                            "<html><body><h1>Skyvellum help</h1><p>The economic simulator.</p>"
+                            "<p>Caf\xe9 \x96 \x80 5</p></body></html>");
         QVERIFY(testing::ShowAndActivate(p.main));
         QTest::keyClick(p.main, Qt::Key_F1);
         auto* viewer = p.main->findChild<HelpViewer*>("HelpViewer");
         QVERIFY2(viewer != nullptr && viewer->isVisible(), "F1 must open the help viewer");
         QVERIFY(viewer->Browser()->toPlainText().contains("The economic simulator."));
+        QVERIFY2(viewer->Browser()->toPlainText().contains(QString::fromUtf8("Caf\u00e9 \u2013 \u20ac 5")),
+                 "the help file's 8-bit letters must show as Windows-1252 has them");
         p.main->close();
         QVERIFY2(!viewer->isVisible(), "closing the main window closes the help too");
     }

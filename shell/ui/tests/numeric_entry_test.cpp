@@ -9,7 +9,7 @@
 
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/vertical_scroll_bar.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 
@@ -68,16 +68,35 @@ void TypeAndLeave(TestWindow& w, const QString& text) {
 class NumericEntryTest : public QObject {
     Q_OBJECT
 private slots:
-    void enterMovesTheFocusOnAndInsertsNothing() {
+    void enterMovesTheFocusOnAndCommits_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("movesOn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift and Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Shift and keypad Enter") << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier)
+                                                << true;
+        QTest::newRow("Control and Return is another command") << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                                               << false;
+    }
+
+    void enterMovesTheFocusOnAndCommits() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, movesOn);
         TestWindow w(InvalidTextRule::RestoreAndContinue);
         QVERIFY(testing::ShowAndActivate(&w.window));
-        w.box->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY2(QApplication::focusWidget() == w.bar, "Enter in the text box must move the focus to the bar");
-        QCOMPARE(w.box->text(), QString("12"));
-        w.other->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QVERIFY2(QApplication::focusWidget() != w.other, "the keypad Enter key acts as Tab too");
+        testing::ReplaceText(w.box, "30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (movesOn) {
+            QVERIFY2(QApplication::focusWidget() == w.bar, "Enter in the text box must move the focus to the bar");
+            QVERIFY2(w.stateValue == 30 && w.bar->value() == 30, "leaving the box by Enter must commit its text");
+            QVERIFY2(w.box->text() == "30", "Enter must insert nothing into the box");
+        } else {
+            QVERIFY2(QApplication::focusWidget() == w.box, "the key must not move the focus");
+            QVERIFY2(w.commits == 0, "nothing is committed while the focus stays");
+        }
     }
 
     void upperArrowAndUpKeyIncreaseTheValue() {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/program_style.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 

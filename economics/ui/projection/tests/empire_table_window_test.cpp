@@ -17,13 +17,13 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_selection.h"
 #include "economics/core/tax_advisor.h"
-#include "economics/core/tests/planet_database_fixture.h"
+#include "tests/support/planet_files.h"
 #include "economics/ui/projection/empire_table_model.h"
 #include "projection_test_program.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;
@@ -89,7 +89,7 @@ struct Empire {
             }
         }
         p.PlayRace(kLizards);
-        table = p.OpenFromMenu<EmpireTable>("mnuEmpireTable", ToolWindow::EmpireTable);
+        table = p.OpenFromMenu<EmpireTable>("mnuEmpireTable", &SharedState::EmpireTableOpen);
     }
 
     EmpireTableModel* Model() { return table->Model(); }

@@ -15,17 +15,17 @@ namespace sky::testing {
 
 struct LookAheadProgram : Program {
     LookAheadProgram() {
-        windows.Register(ToolWindow::Projection, [this] {
-            auto* simulator = qobject_cast<EconomicSim*>(windows.Loaded(ToolWindow::EconomicSim));
+        windows.Register(&SharedState::ProjectionOpen, [this] {
+            auto* simulator = qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen));
             return new Projection(state, simulator, simulator);
         });
-        windows.Register(ToolWindow::EmpireTable, [this] { return new EmpireTable(state, windows); });
+        windows.Register(&SharedState::EmpireTableOpen, [this] { return new EmpireTable(state, windows); });
     }
 
     Projection* ProjectionWindow() {
-        return qobject_cast<Projection*>(windows.Loaded(ToolWindow::Projection));
+        return qobject_cast<Projection*>(windows.Loaded(&SharedState::ProjectionOpen));
     }
-    EmpireTable* Table() { return qobject_cast<EmpireTable*>(windows.Loaded(ToolWindow::EmpireTable)); }
+    EmpireTable* Table() { return qobject_cast<EmpireTable*>(windows.Loaded(&SharedState::EmpireTableOpen)); }
 };
 
 // Sets the program's locale for one test ("en" or "de") and puts the English one back at its end.

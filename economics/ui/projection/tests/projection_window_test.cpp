@@ -22,7 +22,7 @@
 #include "economics/core/tax_advisor.h"
 #include "projection_test_program.h"
 #include "shell/ui/help_viewer.h"
-#include "shell/ui/tests/window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 using namespace sky;
 using namespace sky::testing;

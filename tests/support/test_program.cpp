@@ -1,12 +1,14 @@
 // See test_program.h.
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "app/tool_windows.h"
+
 namespace sky::testing {
 
-TestProgram::TestProgram() { main = new Main(state, windows, startDir.path()); }
+TestProgram::TestProgram() { main = new Main(state, windows, startDir.path(), ToolWindowEntries()); }
 
 TestProgram::~TestProgram() {
     main->close();

@@ -1,6 +1,7 @@
-// A program as main builds it, for window tests: a shared state, a window registry and the main window,
-// started in a temporary directory of its own. Each test registers the windows it needs; at the end the
-// main window closes, its sweep unloads every window still loaded, and what was closed is deleted.
+// A program as main builds it, for window tests: a shared state, a window registry and the main window
+// with the program's menus, started in a temporary directory of its own. Each test registers the windows
+// it needs; at the end the main window closes, its sweep unloads every window still loaded, and what was
+// closed is deleted.
 #pragma once
 
 #include <QAction>

@@ -1,11 +1,11 @@
-// Builds planetary database files and PLANET.NM byte by byte for the tests: little-endian fields at the
-// offsets of the game's 85-byte record, so a fixture never depends on how a struct is laid out.
+// Builds planetary database files and PLANET.NM byte by byte for the tests, the benchmarks and the fuzz
+// seeds: little-endian fields at the offsets of the game's 85-byte record, so a file never depends on how
+// a struct is laid out.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -135,34 +135,15 @@ inline Bytes NamesBytes(const std::vector<std::pair<int, std::string>>& names = 
     return out;
 }
 
-inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+// Writes `size` bytes as the whole of the file at `path`; returns false when it cannot be written.
+inline bool WriteFile(const std::filesystem::path& path, const unsigned char* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
 }
 
-// A fresh directory under the system's temporary directory, removed when the object goes.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("skyvellum-" + tag + "-" + std::to_string(std::random_device{}()) + "-" +
-                 std::to_string(counter_++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
-};
+inline bool WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+    return WriteFile(path, bytes.data(), bytes.size());
+}
 
 } // namespace sky::testing_fixtures
