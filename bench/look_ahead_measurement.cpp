@@ -69,8 +69,7 @@ void MeasureProjection(const BenchFiles& files, FrameWatch& watch, int rounds, F
     ProgramSession session(files.StartDir);
     session.MainWindow().show();
     watch.WaitForFirstFrame(&session.MainWindow());
-    auto* sim =
-        qobject_cast<EconomicSim*>(session.Open(Row(&SharedState::EconomicSimOpen)));
+    auto* sim = qobject_cast<EconomicSim*>(session.Open(Row(&SharedState::EconomicSimOpen)));
     auto* bar = sim != nullptr ? sim->findChild<QScrollBar*>("vsbColonistTax") : nullptr;
     auto* item = sim != nullptr ? sim->findChild<QAction*>("mnuProjection") : nullptr;
     if (bar == nullptr || item == nullptr) {

@@ -194,6 +194,8 @@ void Projection::ShowTaxCurves() {
     if (taxCurve_ == nullptr) {
         taxCurve_ = new TaxCurveCharts(format_, taxPage_);
         taxPage_->layout()->addWidget(taxCurve_);
+        // A child made after its window is shown would otherwise wait for the event loop to appear.
+        taxCurve_->show();
         entry_->EnterActsAsTab({taxCurve_->findChild<QSpinBox*>("spnTaxRate")});
     }
     taxCurve_->Show(ChartTaxCurves(Planet()));

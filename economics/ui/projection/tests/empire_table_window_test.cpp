@@ -17,12 +17,12 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_selection.h"
 #include "economics/core/tax_advisor.h"
-#include "tests/support/planet_files.h"
 #include "economics/ui/projection/empire_table_model.h"
 #include "projection_test_program.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
+#include "tests/support/planet_files.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -423,6 +423,11 @@ private slots:
 
     void controlsAreNamedForScreenReaders() {
         Empire e;
+        QVERIFY(ShowAndActivate(e.table));
+        int walked = 0;
+        const QStringList problems = UnreadableControls(e.table, &walked);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+        QVERIFY2(walked >= 3, "the walk reaches the window's labels");
         for (const char* name : {"cmbOwner", "spnTurnsAhead", "tblEmpire"}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Control<QWidget>(e.table, name));
             QVERIFY2(a != nullptr && !a->text(QAccessible::Name).isEmpty(), name);

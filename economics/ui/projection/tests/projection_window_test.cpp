@@ -294,6 +294,15 @@ private slots:
         LookAheadProgram p;
         EconomicSim* sim = p.OpenSimulator();
         Projection* projection = OpenProjection(sim, p);
+        for (int tab : {0, 1}) {
+            Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(tab);
+            QVERIFY(ShowAndActivate(projection));
+            int labels = 0;
+            const QStringList problems = UnreadableControls(projection, &labels);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+            QVERIFY2(labels >= 1, qPrintable(QString("the walk reaches the labels of tab %1").arg(tab)));
+        }
+        Control<QTabWidget>(projection, "tabProjection")->setCurrentIndex(0);
         for (QChartView* view : projection->findChildren<QChartView*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
             QVERIFY2(a != nullptr && !a->text(QAccessible::Name).isEmpty(), qPrintable(view->objectName()));
