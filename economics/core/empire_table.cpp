@@ -11,6 +11,7 @@
 #include "economics/core/natives.h"
 #include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
+#include "shell/core/windows_1252.h"
 
 namespace sky {
 
@@ -210,7 +211,7 @@ bool EmpireColumnIsNumeric(EmpireColumn column) {
 std::string EmpireCellText(const EmpireRow& row, EmpireColumn column, const NumberFormat& format) {
     switch (column) {
     case EmpireColumn::Name:
-        return row.Name;
+        return Windows1252ToUtf8(row.Name);
     case EmpireColumn::Owner:
         return kRaceTable[static_cast<size_t>(std::clamp<int16_t>(row.Owner, 0, kRaceCount - 1))];
     case EmpireColumn::Climate:

@@ -58,7 +58,7 @@ inline constexpr int kEmpireColumnCount = static_cast<int>(EmpireColumn::Advised
 struct EmpireRow {
     int32_t Record = 0; // index into the database's records
     int16_t PlanetNumber = 0;
-    std::string Name; // without the fill of PLANET.NM
+    std::string Name; // the bytes of PLANET.NM without their fill
     int16_t Owner = 0;
     int16_t Temperature = 0;
     int32_t Colonists = 0;
@@ -92,7 +92,7 @@ const char* EmpireColumnTitle(EmpireColumn column);
 // Whether the column holds numbers (shown right-aligned).
 bool EmpireColumnIsNumeric(EmpireColumn column);
 
-// The cell's text: populations, incomes and amounts with the thousands separator of `format`, rates and
+// The cell's text, in UTF-8 (a planet's name decoded from the game's Windows-1252): populations, incomes and amounts with the thousands separator of `format`, rates and
 // happiness in plain digits, the attitude and climate words; a native figure of a planet without natives
 // and an advised rate that no rate meets are empty.
 std::string EmpireCellText(const EmpireRow& row, EmpireColumn column, const NumberFormat& format);

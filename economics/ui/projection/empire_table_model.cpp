@@ -29,7 +29,7 @@ int EmpireTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString EmpireTableModel::Text(int row, int column) const {
-    return FromNative(EmpireCellText(RowAt(row), static_cast<EmpireColumn>(column), format_));
+    return FromDisplayText(EmpireCellText(RowAt(row), static_cast<EmpireColumn>(column), format_));
 }
 
 QVariant EmpireTableModel::data(const QModelIndex& index, int role) const {

@@ -153,8 +153,8 @@ void EmpireTable::Refresh() {
     } else {
         lblPlanetCount_->setText(
             QString("%1 of %2 planets belong to %3.")
-                .arg(FromNative(FormatGrouped(static_cast<int64_t>(count), format_)),
-                     FromNative(FormatGrouped(static_cast<int64_t>(shared_.Planets.size()), format_)),
+                .arg(FromDisplayText(FormatGrouped(static_cast<int64_t>(count), format_)),
+                     FromDisplayText(FormatGrouped(static_cast<int64_t>(shared_.Planets.size()), format_)),
                      cmbOwner_->currentText()));
     }
 }

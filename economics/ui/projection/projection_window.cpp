@@ -139,8 +139,8 @@ void Projection::BuildBands() {
         auto* upper = new QLineSeries(happiness_.Chart);
         auto* lower = new QLineSeries(happiness_.Chart);
         auto* area = new QAreaSeries(upper, lower);
-        area->setObjectName(QString("band_%1").arg(FromNative(band.Word)).replace(' ', '_'));
-        area->setName(FromNative(band.Word));
+        area->setObjectName(QString("band_%1").arg(FromDisplayText(band.Word)).replace(' ', '_'));
+        area->setName(FromDisplayText(band.Word));
         area->setBrush(Shade(band.Colour));
         area->setPen(Qt::NoPen);
         happiness_.Chart->addSeries(area);
@@ -172,7 +172,7 @@ const EconomicState& Projection::Planet() const {
 }
 
 void Projection::Redraw() {
-    setWindowTitle(QString("Projection - %1").arg(FromNative(Planet().PlanetName)));
+    setWindowTitle(QString("Projection - %1").arg(FromGameText(Planet().PlanetName)));
     turnsStale_ = true;
     taxStale_ = true;
     ShowCurrentTab();
@@ -248,7 +248,7 @@ void Projection::ShowTurns() {
     FitAxis(income_.Y, {&chart_.TotalIncome}, 0, 10);
     FitAxis(minerals_.Y, {&chart_.InGround[0], &chart_.InGround[1], &chart_.InGround[2], &chart_.InGround[3]},
             0, 10);
-    lblTurnsThatMatter_->setText(FromNative(TurnsThatMatterText(chart_)));
+    lblTurnsThatMatter_->setText(FromDisplayText(TurnsThatMatterText(chart_)));
     // A chart is a picture; a screen reader hears its figures from the description.
     const std::pair<ChartPieces*, ProjectionChartKind> described[] = {
         {&population_, ProjectionChartKind::Population},
@@ -256,7 +256,7 @@ void Projection::ShowTurns() {
         {&income_, ProjectionChartKind::Income},
         {&minerals_, ProjectionChartKind::Minerals}};
     for (const auto& [c, kind] : described) {
-        c->View->setAccessibleDescription(FromNative(ChartSummaryText(chart_, kind, format_)));
+        c->View->setAccessibleDescription(FromDisplayText(ChartSummaryText(chart_, kind, format_)));
     }
 }
 

@@ -129,7 +129,7 @@ void TaxCurveCharts::ShowMarks() {
             return QString("%1: every rate costs happiness.").arg(who);
         }
         return QString("Highest rate without loss of happiness: %1.")
-            .arg(FromNative(TaxRateText(curve, natives, curve.Advised, format_)));
+            .arg(FromDisplayText(TaxRateText(curve, natives, curve.Advised, format_)));
     };
     QString text = advice(curves_.Colonists, false, "Colonists");
     text += "\n";
@@ -141,9 +141,9 @@ void TaxCurveCharts::ShowMarks() {
 
 void TaxCurveCharts::ShowRate(int rate) {
     const auto r = static_cast<int16_t>(rate);
-    QString text = FromNative(TaxRateText(curves_.Colonists, false, r, format_));
+    QString text = FromDisplayText(TaxRateText(curves_.Colonists, false, r, format_));
     if (curves_.HasNatives) {
-        text += "\n" + FromNative(TaxRateText(curves_.Natives, true, r, format_));
+        text += "\n" + FromDisplayText(TaxRateText(curves_.Natives, true, r, format_));
     }
     lblTaxRate_->setText(text);
 }

@@ -78,7 +78,8 @@ struct Empire {
         for (int i = 0; i < kRecords; ++i) {
             records.push_back(Generated(i));
         }
-        WriteFile(ToNative(dir + "/PLANET.NM"), NamesBytes({{1, "Vega"}, {2, "alpha"}, {3, "Mira"}}));
+        WriteFile(ToNative(dir + "/PLANET.NM"),
+                  NamesBytes({{1, "Vega"}, {2, "alpha"}, {3, "Mira"}, {4, "R\xE9gulus"}}));
         WriteFile(ToNative(dir + "/Pdata3.dat"), DatabaseBytes(records));
         p.state.PlanetsDir = ToNative(dir);
         p.state.GameDir = ToNative(dir);
@@ -205,6 +206,9 @@ private slots:
         const int lizards = static_cast<int>(std::count_if(
             e.records.begin(), e.records.end(), [](const PlanetRecord& r) { return r.Owner == kLizards; }));
         QCOMPARE(e.Model()->rowCount(), lizards);
+        // The game's names are Windows-1252: planet 4's 0xE9 is an "e" with an acute accent.
+        QCOMPARE(e.Cell(2, EmpireColumn::PlanetNumber), QString("4"));
+        QCOMPARE(e.Cell(2, EmpireColumn::Name), QString::fromUtf8("R\xC3\xA9gulus"));
         const NumberFormat format = LocaleNumberFormat();
         const auto grouped = [&format](int64_t v) { return FromNative(FormatGrouped(v, format)); };
         for (int row = 0; row < e.Model()->rowCount(); ++row) {
@@ -212,7 +216,7 @@ private slots:
             QCOMPARE(int(rec.Owner), int(kLizards));
             const EngineRow engine(rec, e.p.state.PlanetNames, turns);
             const std::pair<EmpireColumn, QString> cells[] = {
-                {EmpireColumn::Name, FromNative(engine.Start.PlanetName).trimmed()},
+                {EmpireColumn::Name, FromGameText(engine.Start.PlanetName).trimmed()},
                 {EmpireColumn::Owner, "The Lizards"},
                 {EmpireColumn::Temperature, QString::number(engine.Last.Temperature)},
                 {EmpireColumn::Colonists, grouped(engine.Last.ColonistPopulation)},
@@ -347,6 +351,7 @@ private slots:
         if (locale == "en") {
             QVERIFY2(lines.join('\n').contains("\"3,000,"), "grouped numbers with commas are quoted");
         }
+        QVERIFY2(ReadBytes(path).contains("R\xC3\xA9gulus"), "the file holds the names in UTF-8");
     }
 
     void aSaveThatFailsSaysWhyAndLeavesNoFile() {
