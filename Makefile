@@ -54,18 +54,23 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # The benchmarks have a build of their own, optimised, without tests. Both benchmark programs write their
-# figures to build-bench/bench; the checker prints the table and fails when a target is missed.
+# figures to build-bench/bench; the checker prints the table and fails when a target is missed. The checker
+# runs even when a benchmark program fails, so the run always ends with its "targets: N of M met".
 BENCH_DIR ?= build-bench
 BENCH_ROUNDS ?= 400
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVELLUM_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target skyvellum-core-bench skyvellum-window-bench skyvellum-bench-check
+	rm -f $(BENCH_DIR)/bench/core.json $(BENCH_DIR)/bench/windows.json
+	status=0; \
 	./$(BENCH_DIR)/bench/skyvellum-core-bench --benchmark_repetitions=25 --benchmark_enable_random_interleaving=true \
 		--benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
-		--benchmark_out=$(BENCH_DIR)/bench/core.json --benchmark_out_format=json
+		--benchmark_out=$(BENCH_DIR)/bench/core.json --benchmark_out_format=json || status=1; \
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/skyvellum-window-bench $(BENCH_DIR)/bench/windows.json \
-		--rounds $(BENCH_ROUNDS)
-	./$(BENCH_DIR)/bench/skyvellum-bench-check $(BENCH_DIR)/bench/core.json $(BENCH_DIR)/bench/windows.json
+		--rounds $(BENCH_ROUNDS) || status=1; \
+	./$(BENCH_DIR)/bench/skyvellum-bench-check $(BENCH_DIR)/bench/core.json $(BENCH_DIR)/bench/windows.json \
+		|| status=1; \
+	exit $$status
 
 # The package is built without tests, optimised, in a build of its own; CPack leaves the .deb there.
 PACKAGE_DIR ?= build-package

@@ -8,10 +8,12 @@
 #include "app/tool_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/memory_reuse.h"
 #include "shell/ui/program_style.h"
 #include "shell/ui/window_registry.h"
 
 int main(int argc, char** argv) {
+    sky::ReuseFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skyvellum");
     QApplication::setApplicationVersion(SKYVELLUM_VERSION);

@@ -1,8 +1,9 @@
 // Timing the planet list's filling; see planet_list_measurement.h.
 #include "bench/planet_list_measurement.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QListWidget>
+#include <QListView>
 #include <utility>
 
 #include "bench/program_session.h"
@@ -56,11 +57,15 @@ void MeasurePlanetList(const BenchFiles& files, FrameWatch& watch, int rounds, F
         for (int k = 0; k < 2; ++k) {
             ReadDatabase& d = databases[(k + r + kWarmUp) % 2];
             SwapDatabase(session.State(), d.Held);
+            watch.Reset();
             const Clock::time_point start = Clock::now();
-            QWidget* list = session.Windows().Load(&SharedState::PlanetListOpen);
+            QWidget* list = session.Open(Row(&SharedState::PlanetListOpen));
+            const bool painted = list != nullptr && watch.WaitForFirstFrame(list);
             const double ns = NanosecondsSince(start);
-            auto* names = list->findChild<QListWidget*>("lstPlanetList");
-            if (names == nullptr || names->count() != d.Count) {
+            auto* names = list != nullptr ? list->findChild<QListView*>("lstPlanetList") : nullptr;
+            if (!painted) {
+                figures.Problems.push_back("the planet list opened without a frame");
+            } else if (names == nullptr || names->model()->rowCount() != d.Count) {
                 figures.Problems.push_back("the planet list did not show every planet of the database");
             } else if (r >= 0) {
                 figures.Timings["planet_list." + std::to_string(d.Count)].push_back(ns);

@@ -1,6 +1,7 @@
-// Filling the planet list: the list's load steps (the names of every record, sorted, into the list box)
-// for a database of 3,277 planets and for one of 32,767, turn about. Ten times the names should cost about
-// ten times as much; a list that inserted each name into its sorted place would cost a hundred times.
+// Opening the planet list over the economic simulator, as Select Planet opens it, to its first painted
+// frame, for a database of 3,277 planets and for one of 32,767, turn about. The list sorts its records
+// and then paints only the rows in sight, so ten times the planets should cost little more than the
+// window itself; a list that made something for every name would cost ten times as much.
 #pragma once
 
 #include "bench/bench_files.h"

@@ -68,7 +68,14 @@ std::vector<Written> WrittenControls(QWidget* sim, const ControlTexts& before, c
     return written;
 }
 
-// The record with the most colonists among those with every mineral still in the ground.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
 int16_t RichestPlanet(const SharedState& shared) {
     int16_t best = 0;
     for (size_t i = 0; i < shared.Planets.size(); ++i) {
@@ -81,14 +88,6 @@ int16_t RichestPlanet(const SharedState& shared) {
     }
     return best;
 }
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
 
 void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures) {
     ProgramSession session(files.StartDir);

@@ -11,8 +11,13 @@
 #include "bench/bench_files.h"
 #include "bench/figure_set.h"
 #include "bench/frame_watch.h"
+#include "shell/core/shared_state.h"
 
 namespace sky::bench {
+
+// The record with the most colonists among those with every mineral still in the ground: a planet whose
+// mines have something to bring up, so that a step changes more than the mines' own box.
+int16_t RichestPlanet(const SharedState& shared);
 
 void MeasureScrollStep(const BenchFiles& files, FrameWatch& watch, int rounds, FigureSet& figures);
 

@@ -25,6 +25,7 @@
 #include "bench/scroll_step_measurement.h"
 #include "bench/start_up_measurement.h"
 #include "bench/tool_window_measurement.h"
+#include "shell/ui/memory_reuse.h"
 #include "shell/ui/program_style.h"
 #include "tests/support/scratch_directory.h"
 
@@ -61,6 +62,8 @@ void Report(const FigureSet& figures, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's allocation policy, as main sets it.
+    sky::ReuseFreedMemory();
     // Window benchmarks run without a display unless one is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

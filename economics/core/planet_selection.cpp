@@ -2,8 +2,8 @@
 #include "economics/core/planet_selection.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <utility>
 
 #include "economics/core/economic_choices.h"
 
@@ -38,24 +38,59 @@ int32_t Persons(int32_t clans) {
 
 } // namespace
 
-std::vector<std::string> PlanetListNames(const SharedState& shared) {
-    // Each name is folded once, not at every comparison: a database of 32,767 planets takes half a
-    // million comparisons to sort, and folding both names in each was most of the planet list's filling.
-    std::vector<std::pair<std::string, const std::string*>> keyed;
+std::vector<int16_t> PlanetListOrder(const SharedState& shared) {
+    // There are only 500 names, however many records carry them: the names are ranked once (names that
+    // compare equal share a rank), and the records are then counted out by the rank of their name, which
+    // keeps the records of one rank in file order and costs a pass over the records instead of a sort of
+    // a large database's 32,767 names.
+    std::array<int16_t, kPlanetNameCount> byName{};
+    std::array<std::string, kPlanetNameCount + 1> folded;
+    for (int n = 1; n <= kPlanetNameCount; ++n) {
+        byName[n - 1] = static_cast<int16_t>(n);
+        folded[n] = Folded(shared.PlanetNames[n]);
+    }
+    std::sort(byName.begin(), byName.end(), [&](int16_t a, int16_t b) { return folded[a] < folded[b]; });
+    std::array<int, kPlanetNameCount + 1> rank{};
+    int ranks = 0;
+    for (size_t i = 0; i < byName.size(); ++i) {
+        if (i > 0 && folded[byName[i]] != folded[byName[i - 1]]) {
+            ++ranks;
+        }
+        rank[byName[i]] = ranks;
+    }
+
+    // The records are read once, for their planet numbers; the counting-out then runs over those
+    // numbers, two bytes a record, instead of over the 85-byte records a second time. 0 marks a record
+    // that is not listed.
     const size_t count = RecordCount(shared);
-    keyed.reserve(count);
+    std::vector<int16_t> numbers(count);
+    // firstRow[k] becomes the row at which the records of rank k begin.
+    std::vector<int> firstRow(static_cast<size_t>(ranks) + 2, 0);
     for (size_t i = 0; i < count; ++i) {
-        const int number = shared.Planets[i].PlanetNumber;
+        const int16_t number = shared.Planets[i].PlanetNumber;
         if (ValidPlanetNumber(number)) {
-            keyed.emplace_back(Folded(shared.PlanetNames[number]), &shared.PlanetNames[number]);
+            numbers[i] = number;
+            ++firstRow[static_cast<size_t>(rank[number]) + 1];
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 1; k < firstRow.size(); ++k) {
+        firstRow[k] += firstRow[k - 1];
+    }
+    std::vector<int16_t> order(static_cast<size_t>(firstRow.back()));
+    for (const int16_t number : numbers) {
+        if (number != 0) {
+            order[static_cast<size_t>(firstRow[static_cast<size_t>(rank[number])]++)] = number;
+        }
+    }
+    return order;
+}
+
+std::vector<std::string> PlanetListNames(const SharedState& shared) {
+    const std::vector<int16_t> order = PlanetListOrder(shared);
     std::vector<std::string> names;
-    names.reserve(keyed.size());
-    for (const auto& [folded, name] : keyed) {
-        names.push_back(*name);
+    names.reserve(order.size());
+    for (const int16_t number : order) {
+        names.push_back(shared.PlanetNames[number]);
     }
     return names;
 }

@@ -21,6 +21,10 @@ namespace sky {
 // no name in PLANET.NM and cannot be picked, so it is left out.
 std::vector<std::string> PlanetListNames(const SharedState& shared);
 
+// The same list as planet numbers, one per listed record, so that a list can show PlanetNames[number]
+// without a copy of each name: row r of the list shows the name of planet PlanetListOrder(shared)[r].
+std::vector<int16_t> PlanetListOrder(const SharedState& shared);
+
 // The index into Planets of the planet a listed name stands for: the lowest planet number whose name is
 // exactly `name` and that has a record, and of the records with that number the first in file order.
 // -1 when no planet matches (the empty text never does).

@@ -1,24 +1,19 @@
 // The planet list's load, pick and unload steps; see planet_list_window.h.
 #include "economics/ui/planet_list_window.h"
 
-#include <QByteArray>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "economics/core/planet_selection.h"
 #include "economics/ui/economic_sim_window.h"
-#include "shell/ui/native_text.h"
+#include "economics/ui/planet_list_model.h"
 
 namespace sky {
 
 namespace {
-
-// The name exactly as PLANET.NM holds it, kept beside the text shown, so the pick compares the file's
-// bytes and not a converted copy.
-constexpr int kNameRole = Qt::UserRole;
 
 EconomicSim* Simulator(const WindowRegistry& windows) {
     return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen));
@@ -34,10 +29,11 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
     setObjectName("PlanetList");
     setWindowTitle("Select Planet to Model");
 
-    lstPlanetList_ = new QListWidget(this);
+    lstPlanetList_ = new QListView(this);
     lstPlanetList_->setObjectName("lstPlanetList");
     lstPlanetList_->setAccessibleName("Planets");
     lstPlanetList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the same font: the view measures one row instead of each of them.
     lstPlanetList_->setUniformItemSizes(true);
     // The names are padded to 20 characters; a fixed-pitch font keeps the padding honest.
     QFont names = font();
@@ -68,7 +64,7 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
     setTabOrder(cmdSelect_, cmdCancel_);
 
     connect(cmdSelect_, &QPushButton::clicked, this, &PlanetList::SelectListedPlanet);
-    connect(lstPlanetList_, &QListWidget::itemDoubleClicked, this, &PlanetList::SelectListedPlanet);
+    connect(lstPlanetList_, &QListView::doubleClicked, this, &PlanetList::SelectListedPlanet);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
     // The load steps.
@@ -76,21 +72,14 @@ PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* pa
     if (EconomicSim* sim = Simulator(windows_)) {
         sim->SetPlanetMenusEnabled(false);
     }
-    for (const std::string& name : PlanetListNames(shared_)) {
-        // Made apart from the list and then added: an item made inside the list searches every item
-        // already listed for itself when its texts are set, which made a large database's list fill in
-        // quadratic time.
-        auto* item = new QListWidgetItem(FromGameText(name));
-        item->setData(kNameRole, QByteArray::fromStdString(name));
-        lstPlanetList_->addItem(item);
-    }
-    lstPlanetList_->setCurrentRow(-1);
+    names_ = new PlanetListModel(shared_, this);
+    lstPlanetList_->setModel(names_);
     lstPlanetList_->setFocus();
 }
 
 void PlanetList::SelectListedPlanet() {
-    const QList<QListWidgetItem*> selected = lstPlanetList_->selectedItems();
-    const std::string name = selected.isEmpty() ? std::string() : selected.front()->data(kNameRole).toByteArray().toStdString();
+    const QModelIndexList selected = lstPlanetList_->selectionModel()->selectedIndexes();
+    const std::string name = selected.isEmpty() ? std::string() : names_->Name(selected.front());
     const int16_t index = FindListedPlanet(shared_, name);
     if (index >= 0) {
         if (EconomicSim* sim = Simulator(windows_)) {

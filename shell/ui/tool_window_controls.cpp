@@ -51,8 +51,11 @@ void ReserveWidths(QWidget* window, const std::vector<ControlTexts>& samples) {
             texts[QString::fromStdString(control)] << FromDisplayText(text);
         }
     }
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
         if (auto* label = window->findChild<QLabel*>(it.key())) {
+            // The samples give most labels the same few texts again and again; each is measured once,
+            // since measuring shapes the text anew every time and was most of a window's building.
+            it.value().removeDuplicates();
             ReserveWidth(label, it.value());
         }
     }

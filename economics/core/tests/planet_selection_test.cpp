@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 
 #include "economics/core/economic_model.h"
@@ -61,6 +63,90 @@ TEST(PlanetListNamesTest, RecordsWithoutAPlanetNumberOfTheGameAreLeftOut) {
     const SharedState shared = Database({Numbered(0), Numbered(501), Numbered(-4), Numbered(500)}, {});
     EXPECT_EQ(PlanetListNames(shared), std::vector<std::string>{Padded("Planet 500")})
         << "only planet numbers 1 to 500 have a name to list";
+}
+
+struct OrderCase {
+    const char* Name;
+    PlanetTable Records;
+    std::vector<std::pair<int, std::string>> Names;
+    int16_t Count; // the database's record count; -1 for every record
+    std::vector<int16_t> Expected;
+};
+
+class PlanetListOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(PlanetListOrderTest, ListsTheRecordsPlanetNumbersInTheListsOrder) {
+    const OrderCase& c = GetParam();
+    SharedState shared = Database(c.Records, c.Names);
+    if (c.Count >= 0) {
+        shared.PlanetCount = c.Count;
+    }
+    EXPECT_EQ(PlanetListOrder(shared), c.Expected) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, PlanetListOrderTest,
+    ::testing::Values(
+        OrderCase{"NamesEqualButForCaseKeepTheirRecordsOrder",
+                  {Numbered(9), Numbered(7), Numbered(9), Numbered(2)},
+                  {{7, "ORB"}, {9, "orb"}, {2, "Aster"}},
+                  -1,
+                  {2, 9, 7, 9}},
+        OrderCase{"LettersSortAsTheirSmallLetters",
+                  {Numbered(1), Numbered(2), Numbered(3)},
+                  {{1, "Alpha"}, {2, "_under"}, {3, "[bracket"}},
+                  -1,
+                  {3, 2, 1}},
+        OrderCase{"BytesAboveAsciiSortAfterEveryLetter",
+                  {Numbered(4), Numbered(5)},
+                  {{4, "\xc9mile"}, {5, "Zed"}},
+                  -1,
+                  {5, 4}},
+        OrderCase{"NumbersOutsideTheGameAreLeftOut",
+                  {Numbered(0), Numbered(3), Numbered(501), Numbered(-1), Numbered(3)},
+                  {{3, "Tau"}},
+                  -1,
+                  {3, 3}},
+        OrderCase{"RecordsBeyondTheCountAreNotListed",
+                  {Numbered(6), Numbered(1)},
+                  {{6, "Zulu"}, {1, "Alpha"}},
+                  1,
+                  {6}},
+        OrderCase{"AnEmptyDatabaseListsNothing", {}, {}, -1, {}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.Name); });
+
+TEST(PlanetListOrderTest, AFullDatabaseIsListedAsAStableCaseBlindSortOfItsNames) {
+    // Every planet number many times over, with names that collide when case is ignored.
+    PlanetTable records;
+    std::vector<std::pair<int, std::string>> names;
+    for (int n = 1; n <= kPlanetNameCount; ++n) {
+        const std::string stem = std::string(1, static_cast<char>('a' + n % 7)) + std::to_string(n % 40);
+        names.emplace_back(n, n % 2 == 0 ? stem : std::string(1, static_cast<char>('A' + n % 7)) + stem.substr(1));
+    }
+    for (int i = 0; i < 32767; ++i) {
+        records.push_back(Numbered(static_cast<int16_t>(1 + (i * 7919) % kPlanetNameCount)));
+    }
+    const SharedState shared = Database(records, names);
+
+    std::vector<size_t> expected;
+    for (size_t i = 0; i < records.size(); ++i) {
+        expected.push_back(i);
+    }
+    const auto folded = [&](size_t record) {
+        std::string name = shared.PlanetNames[records[record].PlanetNumber];
+        for (char& ch : name) {
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        return name;
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](size_t a, size_t b) { return folded(a) < folded(b); });
+
+    const std::vector<int16_t> order = PlanetListOrder(shared);
+    ASSERT_EQ(order.size(), records.size()) << "every record of the game is listed once";
+    for (size_t row = 0; row < order.size(); ++row) {
+        ASSERT_EQ(order[row], records[expected[row]].PlanetNumber) << "row " << row;
+    }
 }
 
 struct FindCase {

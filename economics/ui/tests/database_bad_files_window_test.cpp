@@ -4,7 +4,7 @@
 // offered under Select Planet with its planets.
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 
 #include "economic_window_test_support.h"
@@ -26,10 +26,10 @@ PlanetRecord Planet(int16_t number) {
 }
 
 QStringList Listed(QWidget* list) {
-    auto* box = Control<QListWidget>(list, "lstPlanetList");
+    const QAbstractItemModel* rows = Control<QListView>(list, "lstPlanetList")->model();
     QStringList names;
-    for (int i = 0; i < box->count(); ++i) {
-        names << box->item(i)->text().trimmed();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        names << rows->index(i, 0).data().toString().trimmed();
     }
     return names;
 }

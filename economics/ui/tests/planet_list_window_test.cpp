@@ -6,12 +6,12 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "economic_window_test_support.h"
 #include "tests/support/planet_files.h"
@@ -73,20 +73,25 @@ struct Game {
         Control<QAction>(sim, "mnuOpen")->trigger();
     }
 
-    QListWidget* ListBox() { return p.List() != nullptr ? Control<QListWidget>(p.List(), "lstPlanetList") : nullptr; }
+    QListView* ListBox() { return p.List() != nullptr ? Control<QListView>(p.List(), "lstPlanetList") : nullptr; }
+
+    int Count() { return ListBox()->model()->rowCount(); }
 
     QStringList Listed() {
         QStringList names;
-        for (int i = 0; i < ListBox()->count(); ++i) {
-            names << ListBox()->item(i)->text();
+        for (int i = 0; i < Count(); ++i) {
+            names << ListBox()->model()->index(i, 0).data().toString();
         }
         return names;
     }
 
+    // Where the player clicks to choose the row.
+    QPoint RowCentre(int row) { return ListBox()->visualRect(ListBox()->model()->index(row, 0)).center(); }
+
     void Pick(int row) {
-        QListWidget* list = ListBox();
+        QListView* list = ListBox();
         QVERIFY(ShowAndActivate(p.List()));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(row));
         QTest::mouseClick(Control<QPushButton>(p.List(), "cmdSelect"), Qt::LeftButton);
     }
 
@@ -107,7 +112,7 @@ private slots:
         QVERIFY2(g.p.List() != nullptr, "a database read shows the planet list");
         QCOMPARE(g.p.List()->windowTitle(), QString("Select Planet to Model"));
         QCOMPARE(g.Listed(), (QStringList{Padded("alpha"), Padded("Mira"), Padded("Vega")}));
-        QVERIFY2(g.ListBox()->selectedItems().isEmpty(), "no planet is selected when the list opens");
+        QVERIFY2(!g.ListBox()->selectionModel()->hasSelection(), "no planet is selected when the list opens");
         QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
         QCOMPARE(g.p.state.PlanetListOpen, kTrue);
         QVERIFY2(!g.FileMenuEnabled() && !g.SelectPlanetEnabled(), "File and Select Planet wait for the list to close");
@@ -180,7 +185,7 @@ private slots:
         QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
         QVERIFY2(g.SelectPlanetEnabled(), "Reset Defaults keeps the database");
         Control<QAction>(g.sim, "mnuSelectPlanet")->trigger();
-        QVERIFY2(g.p.List() != nullptr && g.ListBox()->count() == 3, "Select Planet lists the database again");
+        QVERIFY2(g.p.List() != nullptr && g.Count() == 3, "Select Planet lists the database again");
     }
 
     void theOwnersRaceAndTheNativesGovernmentAreSettled_data() {
@@ -221,15 +226,81 @@ private slots:
         g.Database("PDATA1.DAT", {Planet(30, 300), Planet(12, 120), Planet(12, 121)});
         g.Open("PDATA1.DAT");
         QCOMPARE(g.Listed(), (QStringList{Padded("Twin"), Padded("Twin"), Padded("Twin")}));
-        QListWidget* list = g.ListBox();
+        QListView* list = g.ListBox();
         QVERIFY(ShowAndActivate(g.p.List()));
-        const QPoint at = list->visualItemRect(list->item(2)).center();
+        const QPoint at = g.RowCentre(2);
         // A double-click, as the system delivers it: the first click, then the second one.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QVERIFY2(g.p.List() == nullptr, "a double-click picks like Select");
         QCOMPARE(g.p.state.SelectedPlanet, int16_t(1));
         QVERIFY2(Shown(g.sim, "txtMines") == "120", "the lower planet number's first record is modelled");
+    }
+
+    void aLargeDatabaseIsListedWholeAndReachedByKeyAndScrollBar() {
+        // 500 names in an order of their own, each carried by four records.
+        std::vector<std::pair<int, std::string>> names;
+        for (int n = 1; n <= 500; ++n) {
+            names.emplace_back(n, "Orbit " + std::to_string(1000 + (n * 263) % 500));
+        }
+        Game g(names);
+        PlanetTable records;
+        for (int i = 0; i < 2000; ++i) {
+            records.push_back(Planet(static_cast<int16_t>(1 + (i * 7) % 500), static_cast<int16_t>(i % 450)));
+        }
+        g.Database("PDATA1.DAT", records);
+        g.Open("PDATA1.DAT");
+        QCOMPARE(g.Count(), 2000);
+        const QStringList listed = g.Listed();
+        QCOMPARE(listed.front(), Padded("Orbit 1000"));
+        QCOMPARE(listed.back(), Padded("Orbit 1499"));
+        QVERIFY2(std::is_sorted(listed.begin(), listed.end()), "the rows are in order all the way down");
+
+        QListView* list = g.ListBox();
+        QVERIFY(ShowAndActivate(g.p.List()));
+        QScrollBar* bar = list->verticalScrollBar();
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const int top = list->indexAt(QPoint(2, 2)).row();
+        QVERIFY2(top == bar->value() && top > 1, qPrintable(QString("the bar scrolls row by row: row %1 at the top "
+                                                                    "at %2").arg(top).arg(bar->value())));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), 1999);
+        QVERIFY2(bar->value() == bar->maximum(), "End scrolls to the last row");
+        const QRect last = list->visualRect(list->currentIndex());
+        QVERIFY2(last.top() >= 0 && last.bottom() <= list->viewport()->rect().bottom(), "the last row is in sight");
+        // Page Up from the last row goes to the top row in sight, and the list still answers afterwards.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        const int pageTop = list->indexAt(QPoint(2, 2)).row();
+        QVERIFY2(list->currentIndex().row() == pageTop && pageTop < 1999,
+                 qPrintable(QString("Page Up highlights the top row in sight: row %1, top %2")
+                                .arg(list->currentIndex().row()).arg(pageTop)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(list->currentIndex().row(), pageTop - 1);
+
+        // Rows lie back to back at the height of the list's font, in a larger font as well.
+        for (const int points : {0, 3 * QFontInfo(list->font()).pointSize()}) {
+            if (points > 0) {
+                QFont larger = list->font();
+                larger.setPointSize(points);
+                list->setFont(larger);
+                QCoreApplication::processEvents();
+            }
+            const QRect first = list->visualRect(list->model()->index(top, 0));
+            const QRect next = list->visualRect(list->model()->index(top + 1, 0));
+            QVERIFY2(first.height() >= QFontMetrics(list->font()).height(), "a row is as high as its text");
+            QVERIFY2(next.top() == first.bottom() + 1 && next.height() == first.height(),
+                     qPrintable(QString("rows follow each other without gap or overlap at %1 points").arg(points)));
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::mouseClick(Control<QPushButton>(g.p.List(), "cmdSelect"), Qt::LeftButton);
+        // Orbit 1499 is planet 173 (173 x 263 = 499 mod 500), whose first record is record 96 (96 x 7 = 172
+        // mod 500), with 96 mines.
+        QCOMPARE(g.p.state.SelectedPlanet, int16_t(96));
+        QCOMPARE(g.sim->windowTitle(), "Planetary Economic Simulator - " + Padded("Orbit 1499"));
+        QCOMPARE(Shown(g.sim, "txtMines"), QString("96"));
     }
 
     void selectWithNothingHighlightedOrCancelChangesNothing_data() {
