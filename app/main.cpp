@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/tool_windows.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/main_window.h"
@@ -27,7 +30,9 @@ int main(int argc, char** argv) {
 
     sky::SharedState state;
     sky::WindowRegistry windows(state);
-    sky::Main main(state, windows, QDir::currentPath(), sky::ToolWindowEntries());
+    // The start directory as the system's bytes, which lead back to it whatever its name.
+    std::error_code unknown;
+    sky::Main main(state, windows, std::filesystem::current_path(unknown).string(), sky::ToolWindowEntries());
     sky::RegisterToolWindows(windows, state, main);
     main.show();
     return app.exec();

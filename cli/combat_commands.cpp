@@ -2,9 +2,11 @@
 // battle and planet, `minehit` the mine hit calculator on one trip. Inputs are the simulators' own field
 // and control names, checked against the ranges their windows enforce.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "cli/json_input.h"
+#include "cli/json_reader.h"
 #include "cli/subcommand.h"
 #include "combat/core/defence_calculation.h"
 #include "combat/core/defence_texts.h"
@@ -22,32 +24,21 @@ constexpr int kHighestFactor = 100;
 
 // A ground combat table of the input replaces the start-up one. It must be whole: twelve factors in race
 // order, each within what the factor editor allows, so a script cannot run a battle the program could not.
-void ReadFactorTable(const Json& input, const std::string& key, std::array<int16_t, kRaceCount>& table) {
-    auto it = input.find(key);
-    if (it == input.end()) {
+void ReadFactorTable(JsonInput& in, const std::string& key, std::array<int16_t, kRaceCount>& table) {
+    const Json* value = in.Find(key);
+    if (value == nullptr) {
         return;
     }
-    const std::string range = std::to_string(kLowestFactor) + ".." + std::to_string(kHighestFactor);
-    if (!it->is_array() || it->size() != kRaceCount) {
+    if (!value->is_array() || value->size() != kRaceCount) {
         throw InputError("field " + key + " must be an array of " + std::to_string(kRaceCount) +
-                         " whole numbers in " + range + ", not " + it->dump());
+                         " whole numbers in " + RangeText(kLowestFactor, kHighestFactor) + ", not " +
+                         (value->is_array() ? "an array of " + std::to_string(value->size())
+                                            : Describe(*value)));
     }
     std::array<int16_t, kRaceCount> read{};
     for (int race = 0; race < kRaceCount; ++race) {
-        const Json& value = (*it)[race];
-        const std::string name = key + "[" + std::to_string(race) + "]";
-        if (!value.is_number_integer()) {
-            throw InputError("field " + name + " must be a whole number in " + range + ", not " +
-                             value.dump());
-        }
-        // Unsigned values are compared as such, so that one beyond 64 signed bits cannot wrap into range.
-        const bool inRange = value.is_number_unsigned() ? value.get<uint64_t>() <= kHighestFactor
-                                                        : value.get<int64_t>() >= kLowestFactor &&
-                                                              value.get<int64_t>() <= kHighestFactor;
-        if (!inRange) {
-            throw InputError("field " + name + " is " + value.dump() + ", outside its range " + range);
-        }
-        read[race] = static_cast<int16_t>(value.get<int64_t>());
+        read[race] = static_cast<int16_t>(WholeNumberInRange((*value)[race], key + "[" + std::to_string(race) + "]",
+                                                             kLowestFactor, kHighestFactor));
     }
     table = read;
 }
@@ -88,18 +79,12 @@ OrderedJson TextsJson(const ControlTexts& texts) {
 OrderedJson Defence(const Json& input, const NumberFormat& format) {
     SharedState shared;
     InitializeSharedState(shared, "");
-    // The factor tables are arrays, which the field reader does not take; it sees the object without them.
-    Json fields = input;
-    if (input.is_object()) {
-        ReadFactorTable(input, "GroundAttackValues", shared.GroundAttackValues);
-        ReadFactorTable(input, "GroundDefenceValues", shared.GroundDefenceValues);
-        fields.erase("GroundAttackValues");
-        fields.erase("GroundDefenceValues");
-    }
+    JsonInput in(input);
+    ReadFactorTable(in, "GroundAttackValues", shared.GroundAttackValues);
+    ReadFactorTable(in, "GroundDefenceValues", shared.GroundDefenceValues);
 
     DefenceState state;
     InitializeDefenceValues(state, shared.CurrentRace);
-    JsonInput in(fields);
     in.Integer("DefendingRace", 0, kRaceCount - 1, state.DefendingRace);
     in.Integer("DefendingClans", 0, 150000, state.DefendingClans);
     in.Integer("DefencePosts", 0, 500, state.DefencePosts);
@@ -120,12 +105,39 @@ OrderedJson Defence(const Json& input, const NumberFormat& format) {
     return out;
 }
 
+constexpr int kMostScroll = 1000;
+
+// The fraction 0..1 in steps of 1/1000, as the bar sets it: 0.01 is the bar's 10.
+int16_t ScrollValueOfOdds(const Json& odds) {
+    const auto refuse = [&odds] {
+        return InputError("field MineOdds must be a fraction from 0 to 1 in steps of 0.001, not " + Describe(odds));
+    };
+    if (!odds.is_number()) {
+        throw refuse();
+    }
+    const double thousandths = odds.get<double>() * kMostScroll;
+    const double step = std::round(thousandths);
+    // A decimal fraction such as 0.007 is not exact in binary; a step within a millionth of one is that step.
+    if (!(step >= 0 && step <= kMostScroll) || std::fabs(thousandths - step) > 1e-6) {
+        throw refuse();
+    }
+    return static_cast<int16_t>(step);
+}
+
 OrderedJson MineHit(const Json& input, const NumberFormat& format) {
     combat::MineHitState state;
     combat::InitializeMineHitValues(state);
     int16_t scrollValue = 10;
     JsonInput in(input);
-    in.Integer("vsbMineOdds", 0, 1000, scrollValue);
+    // The odds come as the bar's value or as the fraction the calculator keeps, never both: two values
+    // that disagree would leave the answer to the order of the keys.
+    if (const Json* odds = in.Find("MineOdds")) {
+        if (in.Has("vsbMineOdds")) {
+            throw InputError("the object gives both field MineOdds and field vsbMineOdds; give one of them");
+        }
+        scrollValue = ScrollValueOfOdds(*odds);
+    }
+    in.Integer("vsbMineOdds", 0, kMostScroll, scrollValue);
     in.Integer("LYTravelled", 0, 162, state.LYTravelled);
     in.RejectUnknownKeys();
     state.MineOdds = combat::MineOddsFromScroll(scrollValue);

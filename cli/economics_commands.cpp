@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/json_input.h"
+#include "cli/json_reader.h"
+#include "cli/output_check.h"
 #include "cli/subcommand.h"
 #include "economics/core/economic_display.h"
 #include "economics/core/economic_model.h"
@@ -121,19 +123,14 @@ OrderedJson Economics(const Json& input, const NumberFormat& format) {
     FillNameTables(s);
     InitializeValues(s, 0);
 
-    // The planet's name is the one text input; the field reader takes whole numbers and sees the rest.
-    Json fields = input;
-    if (input.is_object()) {
-        if (auto it = input.find("PlanetName"); it != input.end()) {
-            if (!it->is_string()) {
-                throw InputError("field PlanetName must be a text, not " + it->dump());
-            }
-            s.PlanetName = Utf8ToWindows1252(it->get<std::string>());
-            fields.erase("PlanetName");
+    JsonInput in(input);
+    // The planet's name is the one text input.
+    if (const Json* name = in.Find("PlanetName")) {
+        if (!name->is_string()) {
+            throw InputError("field PlanetName must be a text, not " + Describe(*name));
         }
+        s.PlanetName = Utf8ToWindows1252(name->get<std::string>());
     }
-
-    JsonInput in(fields);
     in.Integer("ClimateLimitsPopulation", 0, 1, s.ClimateLimitsPopulation);
     in.Integer("ClimateDeathRate", 0, 100, s.ClimateDeathRate);
     in.Integer("ColonistsEatSupplies", 0, 1, s.ColonistsEatSupplies);
@@ -280,7 +277,10 @@ int ListPlanets(const std::string& databasePath, const std::string& namesPath) {
     for (const PlanetRecord& planet : planets) {
         out["Planets"].push_back(PlanetJson(planet, names));
     }
-    std::cout << out.dump() << "\n" << std::flush;
+    if (std::string problem = WriteAndFlush(std::cout, out.dump() + "\n"); !problem.empty()) {
+        std::cerr << "skyvellum-calc planets: " << problem << "\n";
+        return kExitFileError;
+    }
     return kExitOk;
 }
 

@@ -23,7 +23,13 @@ public:
         }
     }
 
-    // Throws InputError for the first key that no Integer call claimed.
+    // The field of another kind (a text, a table) for the caller to read, or nullptr when absent; the key
+    // counts as known either way.
+    const Json* Find(const std::string& key);
+
+    bool Has(const std::string& key) const { return input_.contains(key); }
+
+    // Throws InputError for the first key that no Integer or Find call claimed.
     void RejectUnknownKeys() const;
 
 private:
@@ -32,5 +38,11 @@ private:
     const Json& input_;
     std::set<std::string> claimed_;
 };
+
+// The range "low..high" as messages write it.
+std::string RangeText(int64_t low, int64_t high);
+
+// Checks a whole number against [low, high] as Integer does; `name` is the field as the message names it.
+int64_t WholeNumberInRange(const Json& value, const std::string& name, int64_t low, int64_t high);
 
 } // namespace sky::cli

@@ -13,4 +13,8 @@ namespace sky::cli {
 // the system's locales. Nothing for a name neither knows.
 std::optional<NumberFormat> NumberFormatForLocale(const std::string& name);
 
+// `text` in the character set `codeset` (as nl_langinfo names it: "ISO-8859-1", "KOI8-R", "UTF-8") as
+// UTF-8; nothing when the set is unknown or the text is not of it.
+std::optional<std::string> ToUtf8(const std::string& text, const std::string& codeset);
+
 } // namespace sky::cli

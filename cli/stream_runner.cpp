@@ -4,37 +4,41 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/json_reader.h"
+#include "cli/output_check.h"
+
 namespace sky::cli {
 
 int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in, std::ostream& out,
               std::ostream& errors) {
+    const std::string who = "skyvellum-calc " + command.Name;
     int status = kExitOk;
-    long objectNumber = 0;
-    while (true) {
-        in >> std::ws;
-        if (in.peek() == std::char_traits<char>::eof()) {
+    for (long objectNumber = 1;; ++objectNumber) {
+        ReadResult input = ReadInput(in);
+        if (input.What == ReadResult::Kind::End) {
             break;
         }
-        ++objectNumber;
-        Json input;
-        try {
-            in >> input;
-        } catch (const Json::parse_error& error) {
-            errors << "skyvellum-calc " << command.Name << ": input " << objectNumber
-                   << " is not valid JSON: " << error.what() << "\n";
-            return kExitInputError;
-        } catch (const Json::out_of_range& error) {
-            // A number beyond a double (1e400) stops the JSON reader in the middle of the object.
-            errors << "skyvellum-calc " << command.Name << ": input " << objectNumber
-                   << " holds a number too large to read: " << error.what() << "\n";
+        const std::string where = who + ": input " + std::to_string(objectNumber);
+        if (input.What == ReadResult::Kind::Unusable) {
+            errors << where << " " << input.Message << "\n";
             return kExitInputError;
         }
-        try {
-            out << command.Handler(input, format).dump() << "\n" << std::flush;
-        } catch (const InputError& error) {
-            errors << "skyvellum-calc " << command.Name << ": input " << objectNumber << ": " << error.what()
-                   << "\n";
+        if (input.What == ReadResult::Kind::Refused) {
+            errors << where << ": " << input.Message << "\n";
             status = kExitInputError;
+            continue;
+        }
+        std::string line;
+        try {
+            line = command.Handler(input.Value, format).dump() + "\n";
+        } catch (const InputError& error) {
+            errors << where << ": " << error.what() << "\n";
+            status = kExitInputError;
+            continue;
+        }
+        if (std::string problem = WriteAndFlush(out, line); !problem.empty()) {
+            errors << who << ": " << problem << "\n";
+            return kExitFileError;
         }
     }
     return status;

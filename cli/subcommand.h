@@ -50,5 +50,7 @@ FileSubcommand AddPlanetsSubcommand(CLI::App& app);
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;
 inline constexpr int kExitInputError = 2;
+// A fault of the program itself (an exception no input should cause): told, never an abort.
+inline constexpr int kExitInternalError = 3;
 
 } // namespace sky::cli

@@ -1,6 +1,7 @@
 // Fuzz target: PATHS.LST of any content, read at start-up. The reader must never crash, must agree with
 // the parser of the text, must leave both directories empty when it fails, and must name the file in its
 // message; whatever it reads back must survive being written and read again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     PathsListItems items;
     const bool parsed = ParsePathsList(text, items);
+    const auto holdsControl = [](const std::string& item) {
+        return std::any_of(item.begin(), item.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    };
+    if (parsed) {
+        SKY_FUZZ_CHECK(!holdsControl(items.PlanetsDir) && !holdsControl(items.GameDir),
+                       "no line end or other control character is ever part of a directory");
+    }
     if (status.Ok) {
         SKY_FUZZ_CHECK(parsed, "a PATHS.LST read without complaint must hold two items");
         SKY_FUZZ_CHECK(state.PlanetsDir == items.PlanetsDir && state.GameDir == items.GameDir,

@@ -1,12 +1,16 @@
 #!/bin/sh
 # Runs every fuzz target of a fuzz build for a bounded time, several at once, and fails when any of them
-# reports a crash, a leak, a sanitizer error, a timeout or a broken property. Seeds are written afresh by
-# fuzz_seed_corpora; the corpora that the targets grow are kept in the build directory for the next run.
+# reports a crash, a leak, a sanitizer error, a timeout or a broken property. Each target starts from the
+# corpus kept in the repository (fuzz/corpus/TARGET: seeds and every reproducer found so far, replayed by
+# `make test`) and from the seeds fuzz_seed_corpora writes afresh with the dictionaries; the corpora that
+# the targets grow are kept in the build directory for the next run. A new reproducer goes into
+# fuzz/corpus/TARGET with a name that says what it shows.
 #
 #   fuzz/run_targets.sh BUILD_DIR SECONDS_PER_TARGET PARALLEL_TARGETS
 set -eu
 
 build=$(cd "$1" && pwd)
+kept=$(cd "$(dirname "$0")" && pwd)/corpus
 seconds=$2
 parallel=$3
 
@@ -46,10 +50,14 @@ run_one() {
         dict="-dict=$seeds/$target.dict"
     fi
     mkdir -p "$corpora/$target"
+    repository=""
+    if [ -d "$kept/$target" ]; then
+        repository="$kept/$target"
+    fi
     # shellcheck disable=SC2086
     if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len="$max_len" \
         -print_final_stats=1 -artifact_prefix="$artifacts/$target-" $dict \
-        "$corpora/$target" "$seeds/$target" >"$logs/$target.log" 2>&1; then
+        "$corpora/$target" "$seeds/$target" $repository >"$logs/$target.log" 2>&1; then
         echo ok >"$logs/$target.status"
     else
         echo failed >"$logs/$target.status"

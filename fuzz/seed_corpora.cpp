@@ -111,6 +111,9 @@ Seeds PathsListSeeds() {
         "\"unclosed",
         "  \t\r\n",
         std::string("\x01\x02\xff\xfe,\x7f", 6),
+        "\xEF\xBB\xBF\"/p\",\"/g\"\r\n",
+        "\"/games/planets\",\"/games/Game1\r\n",
+        "\"/plan\xE8tes\",\"/jeu\xA0\"\r\n",
         sky::FormatPathsList(std::string(300, 'D'), "/g"),
     };
 }
@@ -136,7 +139,7 @@ const std::map<std::string, std::vector<std::string>> kFields = {
     {"defence",
      {"DefendingRace", "DefendingClans", "DefencePosts", "StarbaseInOrbit", "StarbaseDefence", "BeamTech",
       "FightersOnStarbase", "AttackingRace", "AttackingClans", "GroundAttackValues", "GroundDefenceValues"}},
-    {"minehit", {"vsbMineOdds", "LYTravelled"}},
+    {"minehit", {"vsbMineOdds", "LYTravelled", "MineOdds"}},
 };
 
 // A value for each field that its range takes (1 lies in every range; the tables take twelve factors).
@@ -162,13 +165,21 @@ Seeds StreamSeeds(const std::vector<std::string>& fields) {
     seeds.push_back("{\"" + fields.front() + "\": \"12\"}");
     seeds.push_back("{\"" + fields.front() + "\": 18446744073709551615}");
     seeds.push_back("[1, 2]");
+    // The hostile forms: nesting far beyond any field (written short, see fuzz_cli_stream.cpp), a key
+    // given twice, keys and texts holding control characters and escape sequences.
+    seeds.push_back("#repeat 100000\n[\n");
+    seeds.push_back("#repeat 20000\n{\"a\":\n1");
+    seeds.push_back("{\"" + fields.front() + "\":\"x\",\"" + fields.front() + "\":1}");
+    seeds.push_back("{\"Te\\nmp\\u001b[2K\":1}");
+    seeds.push_back("{\"" + fields.front() + "\":\"\\u009b31m\\r\"}");
+    seeds.push_back("{\"" + fields.front() + "\":100000000000000000000000000000}");
     seeds.push_back("{\n  \"" + fields.front() + "\": 2\n}\n{");
     return seeds;
 }
 
 std::string StreamDictionary(const std::vector<std::string>& fields) {
     std::string dict = "\"{\"\n\"}\"\n\"[\"\n\"]\"\n\":\"\n\",\"\n\"true\"\n\"null\"\n\"-200\"\n\"32767\"\n"
-                       "\"2147483648\"\n\"1e9\"\n";
+                       "\"2147483648\"\n\"1e9\"\n\"#repeat \"\n\"\\\\u001b\"\n\"0.001\"\n";
     for (const auto& field : fields) {
         dict += "\"\\\"" + field + "\\\"\"\n";
     }

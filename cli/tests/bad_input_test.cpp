@@ -4,6 +4,8 @@
 // scripts can tell apart, and no half-written output; nothing ever aborts the program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -137,5 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"DirectoryInsteadOfNames", Place::File, Database(1, 1), Place::Directory, "", "PLANET.NM",
                  false, "it is a directory"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A file that exists but may not be read: the message says why, not only that it cannot be opened. The
+// tests may run as root, whom permissions do not stop; then the program runs as the user nobody.
+TEST(UnreadablePlanetFilesTest, SayWhyTheyCannotBeOpened) {
+    ScratchDir dir;
+    fs::permissions(dir.Path(), fs::perms::all);
+    std::ofstream(dir.Path() / "PDATA1.DAT", std::ios::binary) << Database(1, 1);
+    std::ofstream(dir.Path() / "PLANET.NM", std::ios::binary) << Names(500);
+    fs::permissions(dir.Path() / "PDATA1.DAT", fs::perms::none);
+    std::string asUser;
+    if (::geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "running as root without setpriv, no file can be kept from the program";
+        }
+        asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const std::string command = asUser + sky::cli_test::ShellQuoted(SKYVELLUM_CALC) + " planets " +
+                                sky::cli_test::ShellQuoted(dir / "PDATA1.DAT") + " --names " +
+                                sky::cli_test::ShellQuoted(dir / "PLANET.NM") + " >/dev/null 2>" +
+                                sky::cli_test::ShellQuoted(dir / "stderr");
+    const int status = std::system(command.c_str());
+    const std::string stderrText = sky::cli_test::ReadWholeFile(dir.Path() / "stderr");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << stderrText;
+    EXPECT_NE(stderrText.find(dir / "PDATA1.DAT" + " cannot be opened for reading: Permission denied"),
+              std::string::npos)
+        << "the message must name the file and the reason: " << stderrText;
+}
 
 } // namespace

@@ -172,6 +172,31 @@ TEST(MineHitCommandTest, GivesTheSingleOddsAndBothLabels) {
         << "an empty object is one percent over 81 light years";
 }
 
+TEST(MineHitCommandTest, TakesTheOddsAsTheFractionTheBarStandsFor) {
+    struct Odds {
+        const char* Fraction;
+        int ScrollValue;
+    };
+    // Each fraction is written as a script would write it; its answer must be the bar value's, exactly.
+    const std::vector<Odds> table = {{"0", 0},     {"0.001", 1},  {"0.007", 7}, {"0.01", 10},
+                                     {"0.025", 25}, {"0.333", 333}, {"0.5", 500}, {"1", 1000}, {"1.0", 1000}};
+    std::string fractions;
+    std::string scrollValues;
+    for (const Odds& odds : table) {
+        fractions += std::string(R"({"LYTravelled": 81, "MineOdds": )") + odds.Fraction + "}\n";
+        scrollValues += json{{"LYTravelled", 81}, {"vsbMineOdds", odds.ScrollValue}}.dump() + "\n";
+    }
+    const CalcResult byFraction = RunCalc({"minehit"}, fractions);
+    const CalcResult byScrollValue = RunCalc({"minehit"}, scrollValues);
+    ASSERT_EQ(byFraction.ExitStatus, 0) << byFraction.Stderr;
+    ASSERT_EQ(byScrollValue.ExitStatus, 0) << byScrollValue.Stderr;
+    ASSERT_EQ(byFraction.Lines().size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(byFraction.Lines()[i], byScrollValue.Lines()[i])
+            << "MineOdds " << table[i].Fraction << " must answer as vsbMineOdds " << table[i].ScrollValue;
+    }
+}
+
 struct ErrorCase {
     const char* Name;
     const char* Subcommand;
@@ -203,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BeamTechBelowLevelOne", "defence", R"({"BeamTech": 0})",
                   "field BeamTech is 0, outside its range 1..10"},
         ErrorCase{"FractionalClans", "defence", R"({"AttackingClans": 1.5})",
-                  "field AttackingClans must be a whole number in 0..32000, not 1.5"},
-        ErrorCase{"UnknownField", "defence", R"({"DefenseFactor": 3})", "unknown field DefenseFactor"},
-        ErrorCase{"ResultIsNoInput", "defence", R"({"Victor": "Draw"})", "unknown field Victor"},
+                  "field AttackingClans must be a whole number in 0..32000, not the number 1.5"},
+        ErrorCase{"UnknownField", "defence", R"({"DefenseFactor": 3})", "unknown field \"DefenseFactor\""},
+        ErrorCase{"ResultIsNoInput", "defence", R"({"Victor": "Draw"})", "unknown field \"Victor\""},
         ErrorCase{"ShortFactorTable", "defence", R"({"GroundAttackValues": [1, 30]})",
                   "field GroundAttackValues must be an array of 12 whole numbers in 0..100"},
         ErrorCase{"NegativeFactor", "defence",
@@ -221,7 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "field LYTravelled is 163, outside its range 0..162"},
         ErrorCase{"LightYearsAsText", "minehit", R"({"LYTravelled": "81"})",
                   "field LYTravelled must be a whole number in 0..162"},
-        ErrorCase{"OddsAsFractionAreNoInput", "minehit", R"({"MineOdds": 0.01})", "unknown field MineOdds"}),
+        ErrorCase{"OddsBetweenTwoSteps", "minehit", R"({"MineOdds": 0.0105})",
+                  "field MineOdds must be a fraction from 0 to 1 in steps of 0.001, not the number 0.0105"},
+        ErrorCase{"OddsAboveCertain", "minehit", R"({"MineOdds": 1.001})",
+                  "field MineOdds must be a fraction from 0 to 1 in steps of 0.001"},
+        ErrorCase{"OddsBelowNone", "minehit", R"({"MineOdds": -0.001})",
+                  "field MineOdds must be a fraction from 0 to 1 in steps of 0.001"},
+        ErrorCase{"OddsAsText", "minehit", R"({"MineOdds": "0.01"})",
+                  "field MineOdds must be a fraction from 0 to 1 in steps of 0.001, not the text \"0.01\""},
+        ErrorCase{"OddsGivenBothWays", "minehit", R"({"MineOdds": 0.01, "vsbMineOdds": 10})",
+                  "the object gives both field MineOdds and field vsbMineOdds"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -202,7 +202,7 @@ TEST_P(CommandErrorTest, ExplainsTheErrorOnStandardErrorAndPrintsNoLineForIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandErrorTest,
     testing::Values(
-        ErrorCase{"UnknownKey", {"economics"}, R"({"Temperatur": 50})", 2, "unknown field Temperatur"},
+        ErrorCase{"UnknownKey", {"economics"}, R"({"Temperatur": 50})", 2, "unknown field \"Temperatur\""},
         ErrorCase{"OutOfRange",
                   {"economics"},
                   R"({"Mines": 451})",
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"Race": 12})",
                   2,
                   "field Race is 12, outside its range 0..11"},
-        ErrorCase{"PopulationUnknownKey", {"population"}, R"({"Temp": 1})", 2, "unknown field Temp"},
+        ErrorCase{"PopulationUnknownKey", {"population"}, R"({"Temp": 1})", 2, "unknown field \"Temp\""},
         ErrorCase{"FightersCargo",
                   {"fighters"},
                   R"({"Cargo": 1000})",

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -93,7 +94,7 @@ struct FileBytes {
 // the stream's own. Closed when it goes out of scope.
 class InputFile {
 public:
-    explicit InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+    explicit InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), openError_(errno) {
         if (file_ != nullptr) {
             std::setvbuf(file_, nullptr, _IONBF, 0);
         }
@@ -107,6 +108,8 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
+    // Why the opening failed, for the player's message ("Permission denied").
+    std::string OpenError() const { return std::strerror(openError_); }
 
     // Reads up to `wanted` bytes into `into`: the count read, fewer only at the end of the file; nothing
     // when the file could not be read.
@@ -128,9 +131,12 @@ public:
 
 private:
     std::FILE* file_;
+    int openError_;
 };
 
-Status CannotOpen(const std::string& what) { return Status::Failure(what + " cannot be opened for reading."); }
+Status CannotOpen(const std::string& what, const std::string& reason) {
+    return Status::Failure(what + " cannot be opened for reading: " + reason + ".");
+}
 
 Status CannotReadToTheEnd(const std::string& what) {
     return Status::Failure(what + " could not be read to its end.");
@@ -162,7 +168,7 @@ Status ReadDatabaseRecords(const std::string& path, PlanetTable& records) {
     const std::string what = "The planetary database " + path;
     InputFile file(path);
     if (!file.IsOpen()) {
-        return Unreachable(path, what, CannotOpen(what));
+        return Unreachable(path, what, CannotOpen(what, file.OpenError()));
     }
     const auto problem = [&what](const std::string& text) {
         return Status::Failure(what + " cannot be read: " + text + ".");
@@ -271,7 +277,7 @@ Status ReadNamesBytes(const std::string& path, FileBytes& bytes) {
     InputFile file(path);
     if (!file.IsOpen()) {
         const std::string what = NamesFileWhat(path);
-        return Unreachable(path, what, CannotOpen(what));
+        return Unreachable(path, what, CannotOpen(what, file.OpenError()));
     }
     return ReadNames(file, path, bytes);
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,12 +13,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "shell/ui/default_dir_window.h"
 
 namespace sky {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kPathRole = Qt::UserRole;
 
@@ -26,6 +33,58 @@ DefaultDir* DirectoriesWindow(const WindowRegistry& windows) {
 }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
+
+// Directory names are the system's bytes: a name that is not valid in the locale's character set has no
+// QString that leads back to it, so the lists keep the bytes and show their decoding.
+QString Decoded(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+std::string Encoded(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+std::string WithoutTrailingSeparator(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// `directory`, or where it was removed (by the player, in another program, while this one runs) the
+// nearest of its ancestors that still exists; the root at worst. Never empty, so Select always has a
+// directory to give.
+std::string NearestExisting(const std::string& directory) {
+    std::error_code error;
+    fs::path path = fs::path(WithoutTrailingSeparator(directory)).lexically_normal();
+    if (path.is_relative()) {
+        path = fs::absolute(path, error);
+    }
+    while (!error && !fs::is_directory(path, error)) {
+        if (!path.has_relative_path()) {
+            break;
+        }
+        path = path.parent_path();
+        error.clear();
+    }
+    if (error || !fs::is_directory(path, error)) {
+        return Encoded(QDir::rootPath());
+    }
+    return WithoutTrailingSeparator(path.string());
+}
+
+// The subdirectories of `directory`, hidden ones left out, sorted by name as the player reads them.
+std::vector<std::string> Subdirectories(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(directory, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (!name.empty() && name.front() != '.' && it->is_directory(kind)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return QString::compare(Decoded(a), Decoded(b), Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
 
 } // namespace
 
@@ -64,7 +123,7 @@ Browser::Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent)
     connect(dlbDrive_, &QComboBox::activated, this,
             [this](int index) { OpenDirectory(dlbDrive_->itemData(index, kPathRole).toString()); });
     connect(dlbDirectory_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OpenDirectory(item->data(kPathRole).toString()); });
+            [this](QListWidgetItem* item) { OpenDirectory(item->data(kPathRole).toByteArray().toStdString()); });
     connect(cmdSelect_, &QPushButton::clicked, this, &Browser::SelectDirectory);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -74,7 +133,15 @@ Browser::Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent)
     }
     shared_.BrowserOpen = kTrue;
     FillDrives();
-    OpenDirectory(QDir::currentPath());
+    // The current directory is the start directory unless the player changed it; where it was removed
+    // while the program runs, the system no longer gives its name, and the start directory tells where it
+    // was.
+    std::error_code removed;
+    std::string current = fs::current_path(removed).string();
+    if (removed || !fs::is_directory(current, removed)) {
+        current = shared_.StartDir;
+    }
+    OpenDirectory(current.empty() ? Encoded(QDir::rootPath()) : current);
     dlbDrive_->setFocus();
 }
 
@@ -86,7 +153,7 @@ void Browser::FillDrives() {
         }
     }
     // The volume of the current directory is listed even where the system hides it from the list.
-    roots << QStorageInfo(QDir::currentPath()).rootPath();
+    roots << QStorageInfo(Decoded(NearestExisting(Encoded(QDir::currentPath())))).rootPath();
     roots.removeAll(QString());
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());
@@ -104,51 +171,56 @@ void Browser::ShowDriveOf(const QString& directory) {
 }
 
 void Browser::OpenDirectory(const QString& directory) {
-    QDir dir(directory);
-    if (directory.isEmpty() || !dir.exists()) {
-        return;
+    if (!directory.isEmpty()) {
+        OpenDirectory(Encoded(directory));
     }
-    open_ = dir.absolutePath();
+}
+
+void Browser::OpenDirectory(const std::string& directory) {
+    open_ = NearestExisting(directory);
     dlbDirectory_->clear();
 
     // The open directory's ancestors, from the root down, then the open directory itself, each one step
     // further in; its subdirectories one step further still.
-    QStringList chain;
-    for (QDir up(open_);; ) {
-        chain.prepend(up.absolutePath());
-        if (up.isRoot() || !up.cdUp()) {
+    std::vector<fs::path> chain;
+    for (fs::path up(open_);; up = up.parent_path()) {
+        chain.insert(chain.begin(), up);
+        if (!up.has_relative_path()) {
             break;
         }
     }
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int depth = 0;
-    for (const QString& path : chain) {
-        const QString name = QDir(path).isRoot() ? Shown(path) : QDir(path).dirName();
+    for (const fs::path& path : chain) {
+        const QString name = path.has_relative_path() ? Decoded(path.filename().string()) : Shown(Decoded(path.string()));
         auto* item = new QListWidgetItem(openIcon, QString(depth * 2, ' ') + name, dlbDirectory_);
-        item->setData(kPathRole, path);
+        item->setData(kPathRole, QByteArray::fromStdString(path.string()));
         ++depth;
     }
     const int openRow = dlbDirectory_->count() - 1;
-    const QStringList subdirectories =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subdirectories) {
-        auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, ' ') + name, dlbDirectory_);
-        item->setData(kPathRole, dir.absoluteFilePath(name));
+    for (const std::string& name : Subdirectories(open_)) {
+        auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, ' ') + Decoded(name), dlbDirectory_);
+        item->setData(kPathRole, QByteArray::fromStdString((fs::path(open_) / name).string()));
     }
     dlbDirectory_->setCurrentRow(openRow);
-    ShowDriveOf(open_);
+    ShowDriveOf(Decoded(open_));
 }
 
-QString Browser::HighlightedDirectory() const {
+QString Browser::OpenedDirectory() const { return Decoded(open_); }
+
+std::string Browser::HighlightedPath() const {
     const QListWidgetItem* item = dlbDirectory_->currentItem();
-    return Shown(item != nullptr ? item->data(kPathRole).toString() : open_);
+    return item != nullptr ? item->data(kPathRole).toByteArray().toStdString() : open_;
 }
+
+QString Browser::HighlightedDirectory() const { return Shown(Decoded(HighlightedPath())); }
 
 void Browser::SelectDirectory() {
     // Kept in the letter case the file system reports: on a system that tells cases apart, an upper-cased
-    // name would be another directory, or none.
-    const QString directory = HighlightedDirectory();
+    // name would be another directory, or none. A directory removed since the list was shown gives way
+    // to its nearest remaining ancestor.
+    const std::string directory = NearestExisting(HighlightedPath());
     if (DefaultDir* directories = DirectoriesWindow(windows_)) {
         directories->SetBrowseResult(shared_.BrowseTargetLabel, directory);
     }

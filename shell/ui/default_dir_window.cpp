@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 
 #include "shell/core/paths_list.h"
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/native_text.h"
 #include "shell/ui/problem_report.h"
 
 namespace sky {
@@ -88,8 +88,9 @@ DefaultDir::DefaultDir(SharedState& shared, WindowRegistry& windows, QWidget* pa
 
     // The load steps.
     shared_.DefaultDirOpen = kTrue;
-    lblPlanetsDir_->setText(FromNative(shared_.PlanetsDir));
-    lblGameDir_->setText(FromNative(shared_.GameDir));
+    planetsDir_ = shared_.PlanetsDir;
+    gameDir_ = shared_.GameDir;
+    ShowDirectories();
     if (shared_.GameDir.empty() || shared_.PlanetsDir.empty()) {
         // Without both directories there is nothing to keep (Cancel) and nothing whole to store yet; the
         // close control still leaves without storing.
@@ -114,30 +115,51 @@ void DefaultDir::Browse(BrowseTarget target) {
     windows_.Open(&SharedState::BrowserOpen);
 }
 
+void DefaultDir::ShowDirectories() {
+    lblPlanetsDir_->setText(QFile::decodeName(QByteArray::fromStdString(planetsDir_)));
+    lblGameDir_->setText(QFile::decodeName(QByteArray::fromStdString(gameDir_)));
+}
+
 void DefaultDir::SetBrowseResult(BrowseTarget target, const QString& directory) {
+    SetBrowseResult(target, QFile::encodeName(directory).toStdString());
+}
+
+void DefaultDir::SetBrowseResult(BrowseTarget target, const std::string& directory) {
     if (target == BrowseTarget::PlanetsDir) {
-        lblPlanetsDir_->setText(directory);
+        planetsDir_ = directory;
     } else if (target == BrowseTarget::GameDir) {
-        lblGameDir_->setText(directory);
+        gameDir_ = directory;
     }
+    ShowDirectories();
 }
 
 void DefaultDir::BrowserOpened() { cmdSetDir_->setEnabled(false); }
 
 void DefaultDir::BrowserClosed() {
-    if (!lblPlanetsDir_->text().isEmpty() && !lblGameDir_->text().isEmpty()) {
+    if (!planetsDir_.empty() && !gameDir_.empty()) {
         cmdSetDir_->setEnabled(true);
     }
 }
 
 void DefaultDir::SetDirectories() {
-    shared_.PlanetsDir = ToNative(lblPlanetsDir_->text());
-    shared_.GameDir = ToNative(lblGameDir_->text());
+    // A directory that PATHS.LST cannot hold would come back as another one at the next start: refused
+    // before anything is stored or written.
+    for (const std::string* directory : {&planetsDir_, &gameDir_}) {
+        if (std::string problem = PathsListDirectoryProblem(*directory); !problem.empty()) {
+            const QString text = "The directory " + QFile::decodeName(QByteArray::fromStdString(*directory)) +
+                                 " cannot be set: " + QString::fromStdString(problem) +
+                                 ". Please choose or rename another directory.";
+            ReportProblem(this, windowTitle(), text);
+            return;
+        }
+    }
+    shared_.PlanetsDir = planetsDir_;
+    shared_.GameDir = gameDir_;
     const Status written = WritePathsList(shared_);
     if (!written) {
         // The directories hold for this session; the window stays open so the player can try again
         // once the start directory takes the file.
-        ReportProblem(this, windowTitle(), FromNative(written.Message));
+        ReportProblem(this, windowTitle(), QFile::decodeName(QByteArray::fromStdString(written.Message)));
         return;
     }
     close();

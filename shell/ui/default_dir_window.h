@@ -2,12 +2,16 @@
 // directory (which holds PLANET.NM) and the player game directory (where the open-database dialog
 // starts).
 //
-// How a value travels: the two labels are the window's working copy, filled from PlanetsDir and GameDir
-// as it opens and changed only by the directory browser's Select; Set Directories copies both labels into
-// the shared state and writes them to PATHS.LST through WritePathsList.
+// How a value travels: the two labels show the window's working copy, filled from PlanetsDir and GameDir
+// as it opens and changed only by the directory browser's Select; Set Directories copies both into the
+// shared state and writes them to PATHS.LST through WritePathsList. The copy is kept as the bytes of the
+// directory names, as the file system and PATHS.LST hold them: a name that is not valid in the locale's
+// character set is shown as well as it can be, and stored unchanged.
 #pragma once
 
 #include <QWidget>
+
+#include <string>
 
 #include "shell/core/shared_state.h"
 #include "shell/ui/window_registry.h"
@@ -26,6 +30,7 @@ public:
     // The browser's part: it takes Set Directories away while it is open, fills the label it was opened
     // for, and gives Set Directories back once both labels hold a directory.
     void SetBrowseResult(BrowseTarget target, const QString& directory);
+    void SetBrowseResult(BrowseTarget target, const std::string& directory);
     void BrowserOpened();
     void BrowserClosed();
 
@@ -35,6 +40,7 @@ protected:
 private:
     void Browse(BrowseTarget target);
     void SetDirectories();
+    void ShowDirectories();
 
     SharedState& shared_;
     WindowRegistry& windows_;
@@ -44,6 +50,8 @@ private:
     QPushButton* cmdBrowseGameDir_ = nullptr;
     QPushButton* cmdSetDir_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    std::string planetsDir_;
+    std::string gameDir_;
 };
 
 } // namespace sky

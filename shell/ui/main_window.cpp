@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,12 +21,16 @@ namespace sky {
 
 Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory,
            std::span<const ToolWindowEntry> toolWindows, QWidget* parent)
+    : Main(state, windows, QFile::encodeName(currentDirectory).toStdString(), toolWindows, parent) {}
+
+Main::Main(SharedState& state, WindowRegistry& windows, const std::string& currentDirectory,
+           std::span<const ToolWindowEntry> toolWindows, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state), windows_(windows) {
     setObjectName("Main");
     setWindowTitle("Skyvellum");
-    InitializeSharedState(state_, ToNative(currentDirectory));
+    InitializeSharedState(state_, currentDirectory);
     for (const ToolWindowEntry& window : toolWindows) {
         windows_.OpenFlag(window.Id) = kFalse;
     }
@@ -42,7 +47,7 @@ Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDi
     Status paths = ReadPathsList(state_);
     if (!paths) {
         // Shown once the main window is up, so the message has a window to stand in front of.
-        QString message = FromNative(paths.Message);
+        QString message = QFile::decodeName(QByteArray::fromStdString(paths.Message));
         QTimer::singleShot(0, this, [this, message] { ReportProblem(this, "Skyvellum", message); });
     }
 }

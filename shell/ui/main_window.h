@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+
 #include <array>
 #include <span>
+#include <string>
 
 #include "shell/core/shared_state.h"
 #include "shell/ui/race_menu.h"
@@ -23,7 +25,11 @@ class Main : public QMainWindow, public RaceMenu {
     Q_OBJECT
 public:
     // Runs the start-up: `currentDirectory` becomes StartDir, the open flag of every window of `toolWindows`
-    // is cleared, their items join the menus in the order given, and PATHS.LST is read from StartDir.
+    // is cleared, their items join the menus in the order given, and PATHS.LST is read from StartDir. The
+    // name as the system's bytes is the one to pass where there is one: a directory whose name is not valid
+    // in the locale's character set has no QString that leads back to it.
+    Main(SharedState& state, WindowRegistry& windows, const std::string& currentDirectory,
+         std::span<const ToolWindowEntry> toolWindows = {}, QWidget* parent = nullptr);
     Main(SharedState& state, WindowRegistry& windows, const QString& currentDirectory,
          std::span<const ToolWindowEntry> toolWindows = {}, QWidget* parent = nullptr);
     ~Main() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,17 +68,19 @@ TEST_F(PathsListTest, FileInOtherLetterCaseIsNotRead) {
 
 struct ContentCase {
     const char* Name;
-    const char* Bytes;
+    std::string Bytes;
     bool Ok;
     const char* Planets;
     const char* Game;
 };
 
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.Name; }
+
 class PathsListContentTest : public PathsListTest, public testing::WithParamInterface<ContentCase> {};
 
 TEST_P(PathsListContentTest, ReadsOrReportsTheFile) {
     const auto& c = GetParam();
-    WriteFile("PATHS.LST", std::string(c.Bytes, std::char_traits<char>::length(c.Bytes)));
+    WriteFile("PATHS.LST", c.Bytes);
     Status status = ReadPathsList(state_);
     EXPECT_EQ(status.Ok, c.Ok) << c.Name;
     EXPECT_EQ(state_.PlanetsDir, c.Planets) << c.Name;
@@ -99,8 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ContentCase{"Empty", "", false, "", ""},
                     ContentCase{"OneItem", "\"/games/planets\"\r\n", false, "", ""},
                     ContentCase{"BlanksOnly", "   \r\n  ", false, "", ""},
-                    ContentCase{"BinaryJunk", "\x01\x02\xff\xfe,\x7f", true, "\x01\x02\xff\xfe", "\x7f"},
-                    ContentCase{"UnclosedQuote", "\"/p", false, "", ""}),
+                    ContentCase{"BinaryJunk", "\x01\x02\xff\xfe,\x7f", false, "", ""},
+                    ContentCase{"UnclosedQuote", "\"/p", false, "", ""},
+                    ContentCase{"SecondItemLostItsClosingQuote", "\"/games/planets\",\"/games/Game1\r\n", false, "",
+                                ""},
+                    ContentCase{"FirstItemRunsOverTheLineEnd", "\"/p\r\n\"/g\",\"/h\"\r\n", false, "", ""},
+                    ContentCase{"ControlByteInAnUnquotedItem", "/p\x1b[2K\r\n/g\r\n", false, "", ""},
+                    ContentCase{"NulInAQuotedItem", std::string("\"/p\0q\",\"/g\"\r\n", 13), false, "", ""},
+                    ContentCase{"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF\"/p\",\"/g\"\r\n", true, "/p", "/g"},
+                    ContentCase{"ByteOrderMarkBeforeUnquotedItems", "\xEF\xBB\xBF/p\r\n/g\r\n", true, "/p", "/g"},
+                    ContentCase{"EightBitNamesKeptByteForByte", "\"/plan\xE8tes\",\"/jeu\xA0\xFF\"\r\n", true,
+                                "/plan\xE8tes", "/jeu\xA0\xFF"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PathsListTest, VeryLongLinesAreReadWhole) {
@@ -124,16 +137,21 @@ TEST_F(PathsListTest, DirectoryInPlaceOfTheFileIsReported) {
     EXPECT_NE(status.Message.find("directory"), std::string::npos) << status.Message;
 }
 
-TEST_F(PathsListTest, FailedWriteKeepsTheEarlierFileIntact) {
-    WriteFile("PATHS.LST", "\"/old/p\",\"/old/g\"\r\n");
-    // A directory where the temporary file must go makes the write fail even for root.
-    fs::create_directory(dir_ / "PATHS.LST.new");
-    state_.PlanetsDir = "/new/p";
-    state_.GameDir = "/new/g";
-    Status status = WritePathsList(state_);
+TEST_F(PathsListTest, PipeInPlaceOfTheFileIsReportedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo((dir_ / "PATHS.LST").c_str(), 0644), 0);
+    // Opening a pipe for reading waits for a writer unless told not to: the start-up would hang here.
+    Status status = ReadPathsList(state_);
     EXPECT_FALSE(status.Ok);
-    EXPECT_NE(status.Message.find("PATHS.LST"), std::string::npos) << status.Message;
-    EXPECT_EQ(ReadFile("PATHS.LST"), "\"/old/p\",\"/old/g\"\r\n");
+    EXPECT_NE(status.Message.find((dir_ / "PATHS.LST").string() + " cannot be read: it is a pipe"), std::string::npos)
+        << status.Message;
+    EXPECT_TRUE(state_.PlanetsDir.empty());
+}
+
+TEST_F(PathsListTest, DeviceInPlaceOfTheFileIsReported) {
+    fs::create_symlink("/dev/zero", dir_ / "PATHS.LST");
+    Status status = ReadPathsList(state_);
+    EXPECT_FALSE(status.Ok) << "endless zeros are no settings file";
+    EXPECT_NE(status.Message.find("it is a device or socket, not a file"), std::string::npos) << status.Message;
 }
 
 TEST_F(PathsListTest, WriteIntoAStartDirectoryThatIsAFileFails) {

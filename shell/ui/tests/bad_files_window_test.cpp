@@ -4,6 +4,7 @@
 // message that names the file, or in the file shown as it stands, and never in lost settings or a window
 // that hangs.
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -12,6 +13,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "shell/core/tests/file_size_limit.h"
 #include "tests/support/damaged_files.h"
 #include "shell/core/long_lines.h"
 #include "shell/core/paths_list.h"
@@ -52,6 +58,10 @@ private slots:
         QTest::newRow("junk") << "file" << QByteArray("\0\x01\x02\xfe\xff\x7f", 6) << true;
         QTest::newRow("blanks and line ends") << "file" << QByteArray("  \r\n\t\r\n") << true;
         QTest::newRow("directory in its place") << "directory" << QByteArray() << true;
+        QTest::newRow("pipe in its place") << "pipe" << QByteArray() << true;
+        QTest::newRow("second item lost its closing quote")
+            << "file" << QByteArray("\"/games/planets\",\"/games/Game1\r\n") << true;
+        QTest::newRow("control characters in an item") << "file" << QByteArray("/p\x1b[31m\r\n/g\r\n") << true;
         QTest::newRow("stored in other letter case")
             << "lower case" << QByteArray("\"/p\",\"/g\"\r\n") << false;
     }
@@ -68,6 +78,9 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir("PATHS.LST"));
         } else if (kind == "lower case") {
             WriteBytes(QDir(dir.path()).filePath("paths.lst"), bytes);
+        } else if (kind == "pipe") {
+            // Nobody ever writes to it: a reader that waits for a writer would hold up the start for good.
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         }
         SharedState state;
         WindowRegistry windows(state);
@@ -88,8 +101,8 @@ private slots:
 
     void settingDirectoriesWhereNoFileCanBeWritten_data() {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("temporary name taken by a directory") << "temporary is a directory";
         QTest::newRow("PATHS.LST is a directory") << "target is a directory";
+        QTest::newRow("PATHS.LST leads to a device") << "link to a device";
         QTest::newRow("disk full") << "disk full";
         QTest::newRow("start directory is a regular file") << "start is a file";
     }
@@ -107,15 +120,11 @@ private slots:
         } else {
             WriteBytes(QDir(dir.path()).filePath("PATHS.LST"), earlier);
         }
-        if (obstacle == "temporary is a directory") {
-            QVERIFY(QDir(dir.path()).mkdir("PATHS.LST.new"));
-        } else if (obstacle == "disk full") {
-            // Every write to /dev/full fails for want of space, as on a full disk, whoever writes.
-            if (!QFile::exists("/dev/full")) {
-                QSKIP("this system has no /dev/full");
-            }
-            QVERIFY(QFile::link("/dev/full", QDir(dir.path()).filePath("PATHS.LST.new")));
+        if (obstacle == "link to a device") {
+            QFile::remove(QDir(dir.path()).filePath("PATHS.LST"));
+            QVERIFY(QFile::link("/dev/null", QDir(dir.path()).filePath("PATHS.LST")));
         }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
         SharedState shared;
         shared.StartDir = startDir.toStdString();
@@ -127,7 +136,14 @@ private slots:
         window->show();
         auto* setDir = window->findChild<QPushButton*>("cmdSetDir");
         QVERIFY(setDir != nullptr && setDir->isEnabled());
-        QTest::mouseClick(setDir, Qt::LeftButton);
+        {
+            // A file size limit makes every write beyond it fail, as on a full disk, whoever writes.
+            std::optional<testing::FileSizeLimit> full;
+            if (obstacle == "disk full") {
+                full.emplace(8);
+            }
+            QTest::mouseClick(setDir, Qt::LeftButton);
+        }
 
         QMessageBox* box = ProblemBox(window);
         QVERIFY2(box != nullptr, "a settings file that cannot be written must be reported");
@@ -136,15 +152,17 @@ private slots:
         QVERIFY2(window->isVisible() && shared.DefaultDirOpen == kTrue,
                  "the window stays open so the player can try again");
         const QString target = QDir(dir.path()).filePath("PATHS.LST");
-        if (obstacle == "temporary is a directory" || obstacle == "disk full") {
+        if (obstacle == "disk full") {
             QCOMPARE(ReadBytes(target), earlier);
         }
         if (obstacle == "target is a directory") {
             QVERIFY2(QFileInfo(target).isDir(), "the directory in PATHS.LST's place is left alone");
         }
-        QVERIFY2(obstacle == "temporary is a directory" ||
-                     !QFileInfo(QDir(dir.path()).filePath("PATHS.LST.new")).isFile(),
-                 "no temporary file stays behind");
+        if (obstacle == "link to a device") {
+            QVERIFY2(QFileInfo(target).isSymLink() && QFileInfo("/dev/null").exists(),
+                     "the link and the device it leads to are left alone");
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
         box->close();
         window->close();
     }

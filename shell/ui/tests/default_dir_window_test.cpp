@@ -14,10 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/native_text.h"
+#include "shell/core/tests/file_size_limit.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -267,19 +273,159 @@ private slots:
     void aRefusedWriteIsReportedAndTheEarlierFileStays() {
         Program p;
         testing::WriteBytes(QDir(p.startDir).filePath("PATHS.LST"), "\"/old/planets\",\"/old/game\"\r\n");
-        // A directory where the new file would be written first makes the write fail.
-        QDir().mkpath(QDir(p.startDir).filePath("PATHS.LST.new"));
         p.state.PlanetsDir = "/old/planets";
         p.state.GameDir = "/old/game";
         DefaultDir* window = p.OpenDirectories();
         p.BrowseAndSelect("cmdBrowseGameDir", p.root.filePath("Games/MyGame"));
-        p.Click(window, "cmdSetDir");
+        {
+            testing::FileSizeLimit full(8);
+            p.Click(window, "cmdSetDir");
+        }
         auto* box = window->findChild<QMessageBox*>("msgProblem");
         QVERIFY2(box != nullptr, "a refused write is reported");
         QVERIFY2(box->text().contains("PATHS.LST"), qPrintable("the report names the file: " + box->text()));
         QVERIFY2(p.Directories() == window, "the window stays open so the player can try again");
         QCOMPARE(p.PathsList(), QByteArray("\"/old/planets\",\"/old/game\"\r\n"));
         box->close();
+    }
+
+    void eightBitDirectoryNamesAreStoredByteForByte_data() {
+        QTest::addColumn<QByteArray>("planets");
+        QTest::addColumn<QByteArray>("game");
+        QTest::newRow("Latin-1 letter") << QByteArray("/games/plan\xE8tes") << QByteArray("/games/jeu1");
+        QTest::newRow("bytes no character set shares") << QByteArray("/p\xFF\xFE") << QByteArray("/g\xA0\x9A");
+        QTest::newRow("valid UTF-8") << QByteArray("/games/plan\xC3\xA8tes") << QByteArray("/games/\xE2\x82\xAC");
+    }
+
+    void eightBitDirectoryNamesAreStoredByteForByte() {
+        QFETCH(QByteArray, planets);
+        QFETCH(QByteArray, game);
+        const QByteArray line = "\"" + planets + "\",\"" + game + "\"\r\n";
+        QTemporaryDir root;
+        // The start directory's own name is not UTF-8 either: PATHS.LST must still be read from it and
+        // written back to it.
+        const std::string start = QFile::encodeName(root.path()).toStdString() + "/start\xE9";
+        QVERIFY(std::filesystem::create_directory(start));
+        // Qt's own removal goes through QString names, which cannot reach this directory.
+        struct Remove {
+            std::string Path;
+            ~Remove() { std::filesystem::remove_all(Path); }
+        } removeAfterwards{start};
+        {
+            // Written with the bytes of the name: no QString leads to this directory.
+            std::FILE* file = std::fopen((start + "/PATHS.LST").c_str(), "wb");
+            QVERIFY(file != nullptr);
+            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), file);
+            std::fclose(file);
+        }
+        SharedState state;
+        WindowRegistry windows(state);
+        windows.Register(&SharedState::DefaultDirOpen, [&] { return new DefaultDir(state, windows); });
+        Main main(state, windows, start);
+        QCOMPARE(QByteArray::fromStdString(state.PlanetsDir), planets);
+        auto* window = qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen));
+        QVERIFY(window != nullptr);
+        QVERIFY2(!window->findChild<QLabel*>("lblPlanetsDir")->text().isEmpty(), "the directory is shown");
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSetDir"), Qt::LeftButton);
+        QVERIFY2(windows.Loaded(&SharedState::DefaultDirOpen) == nullptr, "Set Directories stored and closed");
+        QCOMPARE(QByteArray::fromStdString(state.PlanetsDir), planets);
+        QCOMPARE(QByteArray::fromStdString(state.GameDir), game);
+        std::ifstream in(start + "/PATHS.LST", std::ios::binary);
+        const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        QVERIFY2(QByteArray::fromStdString(stored) == line,
+                 "Set Directories with no change must write back the very bytes it read");
+        main.close();
+    }
+
+    void aDirectoryOfAnotherCharacterSetIsBrowsedAndStoredByteForByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1 letter") << QByteArray("Plan\xE8tes");
+        QTest::newRow("bytes no character set shares") << QByteArray("Jeu\xFF\xFE");
+        QTest::newRow("valid UTF-8") << QByteArray("Plan\xC3\xA8tes");
+    }
+
+    void aDirectoryOfAnotherCharacterSetIsBrowsedAndStoredByteForByte() {
+        QFETCH(QByteArray, name);
+        Program p;
+        const std::string games = QFile::encodeName(QDir(p.root.filePath("Games")).absolutePath()).toStdString();
+        const std::string chosen = games + "/" + name.toStdString();
+        QVERIFY(std::filesystem::create_directory(chosen));
+        // Qt's own removal goes through QString names, which cannot reach this directory.
+        struct Remove {
+            std::string Path;
+            ~Remove() { std::filesystem::remove(Path); }
+        } removeAfterwards{chosen};
+        p.state.PlanetsDir = "/old/planets";
+        p.state.GameDir = "/old/game";
+        DefaultDir* window = p.OpenDirectories();
+        p.Click(window, "cmdBrowseGameDir");
+        Browser* browser = p.Browsing();
+        QVERIFY(sky::testing::ShowAndActivate(browser));
+        auto* list = browser->findChild<QListWidget*>("dlbDirectory");
+        QListWidgetItem* entry = nullptr;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().trimmed() == QFile::decodeName(name)) {
+                entry = list->item(i);
+            }
+        }
+        QVERIFY2(entry != nullptr, "the directory is listed under the name it shows");
+        const QPoint at = list->visualItemRect(entry).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY2(list->currentItem() != nullptr && list->currentItem()->text().trimmed() == QFile::decodeName(name) &&
+                     list->count() == list->currentRow() + 1,
+                 "a double click opens the directory itself (highlighted, without subdirectories), not its parent");
+        p.Click(browser, "cmdSelect");
+        p.Click(window, "cmdSetDir");
+        QVERIFY2(p.Directories() == nullptr, "Set Directories stored the directories and closed");
+        QCOMPARE(QByteArray::fromStdString(p.state.GameDir), QByteArray::fromStdString(chosen));
+        QCOMPARE(p.PathsList(), QByteArray("\"/old/planets\",\"") + QByteArray::fromStdString(chosen) + "\"\r\n");
+    }
+
+    void aDirectoryWithAQuoteInItsNameIsRefusedBeforeAnythingIsWritten() {
+        Program p;
+        const QString quoted = p.root.filePath("Games/My \"best\" game");
+        QVERIFY(QDir().mkpath(quoted));
+        p.state.PlanetsDir = "/old/planets";
+        p.state.GameDir = "/old/game";
+        DefaultDir* window = p.OpenDirectories();
+        p.BrowseAndSelect("cmdBrowseGameDir", quoted);
+        QCOMPARE(p.Label("lblGameDir"), QDir::toNativeSeparators(quoted));
+        p.Click(window, "cmdSetDir");
+        auto* box = window->findChild<QMessageBox*>("msgProblem");
+        QVERIFY2(box != nullptr, "a directory PATHS.LST cannot hold is refused with a message");
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(quoted)) && box->text().contains("double quote"),
+                 qPrintable("the message names the directory and the reason: " + box->text()));
+        QVERIFY2(!QFile::exists(QDir(p.startDir).filePath("PATHS.LST")), "nothing is written");
+        QCOMPARE(p.state.GameDir, std::string("/old/game"));
+        QVERIFY2(p.Directories() == window, "the window stays open for another choice");
+        box->close();
+    }
+
+    void theBrowserOpensTheNearestDirectoryWhenTheCurrentOneWasRemoved_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("nearest");
+        QTest::newRow("the current directory") << "Games/Gone" << "Games";
+        QTest::newRow("it and its parent") << "Games/Gone/Deeper" << "Games";
+    }
+
+    void theBrowserOpensTheNearestDirectoryWhenTheCurrentOneWasRemoved() {
+        QFETCH(QString, removed);
+        QFETCH(QString, nearest);
+        Program p;
+        QVERIFY(QDir().mkpath(p.root.filePath(removed)));
+        QVERIFY(QDir::setCurrent(p.root.filePath(removed)));
+        QVERIFY(QDir(p.root.filePath("Games/Gone")).removeRecursively());
+        p.state.StartDir = QFile::encodeName(p.root.filePath(removed)).toStdString();
+        DefaultDir* window = p.OpenDirectories();
+        p.Click(window, "cmdBrowsePlanetsDir");
+        Browser* browser = p.Browsing();
+        QVERIFY(browser != nullptr);
+        QCOMPARE(browser->OpenedDirectory(), p.root.filePath(nearest));
+        auto* list = browser->findChild<QListWidget*>("dlbDirectory");
+        QVERIFY2(list->count() > 0 && list->currentItem() != nullptr, "the list shows the nearest directory");
+        p.Click(browser, "cmdSelect");
+        QCOMPARE(p.Label("lblPlanetsDir"), QDir::toNativeSeparators(p.root.filePath(nearest)));
     }
 
     void everyControlHasANameForScreenReaders() {
