@@ -8,6 +8,8 @@
 #include "economics/ui/free_fighters_window.h"
 #include "economics/ui/planet_list_window.h"
 #include "economics/ui/pop_op_window.h"
+#include "economics/ui/projection/empire_table_window.h"
+#include "economics/ui/projection/projection_window.h"
 #include "reference/ui/mission_order_ref_window.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/browser_window.h"
@@ -33,6 +35,10 @@ const ToolWindowRow kToolWindows[] = {
      {&SharedState::FreeFightersOpen, MainMenu::Economics, "&Free Fighter Production", "mnuFreeFighterProduction"},
      nullptr,
      [](C c) -> QWidget* { return new FreeFighters(c.State); }},
+    {"EmpireTable",
+     {&SharedState::EmpireTableOpen, MainMenu::Economics, "&Empire Table", "mnuEmpireTable", "mnuDivider4"},
+     nullptr,
+     [](C c) -> QWidget* { return new EmpireTable(c.State, c.Windows); }},
     // Defence menu:
     {"AttackDefenceValues",
      {&SharedState::AttackDefenceValuesOpen, MainMenu::Defence, "&Set Ground Attack/Defence Values",
@@ -67,6 +73,14 @@ const ToolWindowRow kToolWindows[] = {
      [](C c) -> QWidget* {
          QWidget* owner = c.Windows.Loaded(&SharedState::EconomicSimOpen);
          return new PlanetList(c.State, c.Windows, owner != nullptr ? owner : &c.MainWindow);
+     }},
+    {"Projection",
+     {&SharedState::ProjectionOpen},
+     &SharedState::EconomicSimOpen,
+     // It looks ahead from the simulator that opened it and closes with it.
+     [](C c) -> QWidget* {
+         auto* simulator = qobject_cast<EconomicSim*>(c.Windows.Loaded(&SharedState::EconomicSimOpen));
+         return new Projection(c.State, simulator, simulator);
      }},
     {"DefaultDir",
      {&SharedState::DefaultDirOpen},

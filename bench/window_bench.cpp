@@ -1,7 +1,7 @@
 // The window benchmark: drives the program's real windows offscreen and writes every sample, with its
 // floor measured in the same run, to a JSON file for the checker.
 //
-//   skyvellum-window-bench OUT.json [--rounds N] [--only step|startup|windows|list|memory]
+//   skyvellum-window-bench OUT.json [--rounds N] [--only step|startup|windows|list|lookahead|memory]
 //
 // The program is started in a scratch directory holding PATHS.LST and generated game files, as a player
 // would start it in a game's directory. Started with --resident-memory=MODE ROOT it is one of its own
@@ -16,6 +16,7 @@
 #include "bench/bench_files.h"
 #include "bench/figure_set.h"
 #include "bench/frame_watch.h"
+#include "bench/look_ahead_measurement.h"
 #include "bench/memory_measurement.h"
 #include "bench/menu_bar_shape.h"
 #include "bench/planet_list_measurement.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         } else if (out.isEmpty()) {
             out = args[i];
         } else {
-            std::cerr << "usage: skyvellum-window-bench OUT.json [--rounds N] [--only step|startup|windows|list|memory]\n";
+            std::cerr << "usage: skyvellum-window-bench OUT.json [--rounds N] [--only step|startup|windows|list|lookahead|memory]\n";
             return 2;
         }
     }
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
         }
         if (part("list")) {
             MeasurePlanetList(files, watch, rounds / 8, figures);
+        }
+        if (part("lookahead")) {
+            MeasureProjection(files, watch, rounds / 4, figures);
+            MeasureEmpireTable(files, watch, 5, figures);
         }
         if (part("memory")) {
             MeasureMemory(files, 5, figures);

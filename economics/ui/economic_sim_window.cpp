@@ -106,6 +106,11 @@ void EconomicSim::BuildMenus() {
     mnuSelectPlanet_->setObjectName("mnuSelectPlanet");
     mnuSelectPlanet_->setEnabled(false);
     connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(&SharedState::PlanetListOpen); });
+
+    bar->addSeparator()->setObjectName("mnuDivider3");
+    QAction* projection = bar->addAction("&Projection");
+    projection->setObjectName("mnuProjection");
+    connect(projection, &QAction::triggered, this, [this] { windows_.Open(&SharedState::ProjectionOpen); });
 }
 
 void EconomicSim::SetUpEntryFields() {
@@ -328,6 +333,7 @@ void EconomicSim::CalculateEconomics() {
     SetTextColour(c_.lblColonistGrowth, colours.lblColonistGrowth);
     SetTextColour(c_.lblColonistGrowthClans, colours.lblColonistGrowthClans);
     DisplayValues();
+    emit Calculated();
 }
 
 void EconomicSim::DisplayValues() {
@@ -384,6 +390,7 @@ bool EconomicSim::eventFilter(QObject* watched, QEvent* event) {
 void EconomicSim::closeEvent(QCloseEvent* event) {
     // The planet list belongs to this simulator: a pick with no simulator open would have nowhere to go.
     windows_.Unload(&SharedState::PlanetListOpen);
+    windows_.Unload(&SharedState::ProjectionOpen);
     raceMenu_.SetRaceMenuEnabled(true);
     raceMenu_.SelectRace(state_.ColonistRace);
     shared_.EconomicSimOpen = kFalse;

@@ -51,6 +51,11 @@ public:
 
     const EconomicState& State() const { return state_; }
 
+signals:
+    // Every recalculation ends here, once the state holds its new results; windows that look further
+    // ahead from this planet follow it.
+    void Calculated();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,6 +32,8 @@ struct SharedState {
     Flag PlanetListOpen = kFalse;
     Flag PopOpOpen = kFalse;
     Flag DefaultDirOpen = kFalse;
+    Flag ProjectionOpen = kFalse;
+    Flag EmpireTableOpen = kFalse;
     Flag BrowserOpen = kFalse;
     BrowseTarget BrowseTargetLabel = BrowseTarget::None;
     std::string GameDir;

@@ -36,7 +36,7 @@ HelpViewer::HelpViewer(const QString& startDir, QWidget* parent)
     resize(640, 560);
 }
 
-void HelpViewer::ShowHelpFile() {
+void HelpViewer::ShowHelpFile(const QString& section) {
     const QString path = FindDataFile(kHelpFileName, startDir_);
     if (path.isEmpty()) {
         ReportProblem(parentWidget(), "Skyvellum Help",
@@ -68,6 +68,10 @@ void HelpViewer::ShowHelpFile() {
     show();
     raise();
     activateWindow();
+    // After showing, so the page is laid out at the browser's width and the anchor lands at the top.
+    if (!section.isEmpty()) {
+        browser_->scrollToAnchor(section);
+    }
 }
 
 } // namespace sky

@@ -10,13 +10,18 @@ namespace sky {
 
 inline constexpr const char* kHelpFileName = "SKYVELLUM.HLP";
 
+// A window whose help has a section of its own names the section's anchor in this property; F1 in that
+// window opens the help there.
+inline constexpr const char* kHelpSectionProperty = "helpSection";
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     HelpViewer(const QString& startDir, QWidget* parent = nullptr);
 
-    // Reads the help file and shows it; a missing or unreadable file is reported, naming it.
-    void ShowHelpFile();
+    // Reads the help file and shows it, at the anchor `section` when one is given; a missing or unreadable
+    // file is reported, naming it.
+    void ShowHelpFile(const QString& section = {});
 
     QTextBrowser* Browser() const { return browser_; }
 

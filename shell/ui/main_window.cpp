@@ -2,6 +2,7 @@
 #include "shell/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeySequence>
@@ -133,7 +134,9 @@ void Main::ShowHelp() {
     if (help_ == nullptr) {
         help_ = new HelpViewer(FromNative(state_.StartDir), this);
     }
-    help_->ShowHelpFile();
+    // F1 opens the help at the section of the window it was pressed in, where that window has one.
+    QWidget* active = QApplication::activeWindow();
+    help_->ShowHelpFile(active != nullptr ? active->property(kHelpSectionProperty).toString() : QString());
 }
 
 void Main::paintEvent(QPaintEvent*) {

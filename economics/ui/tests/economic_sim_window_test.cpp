@@ -133,9 +133,9 @@ private slots:
         EconomicSim* sim = p.OpenSimulator();
         QStringList titles;
         for (QAction* action : sim->menuBar()->actions()) {
-            titles << action->text();
+            titles << (action->isSeparator() ? QString("-") : action->text());
         }
-        QCOMPARE(titles, (QStringList{"&File", "&Select Planet"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Select Planet", "-", "&Projection"}));
         QStringList items;
         for (QAction* action : Control<QMenu>(sim, "mnuFile")->actions()) {
             items << (action->isSeparator() ? QString("-") : action->text());

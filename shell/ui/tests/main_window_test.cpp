@@ -83,13 +83,15 @@ private slots:
         QCOMPARE(ActionTexts(file), (QStringList{"&Options", "-", "&Exit"}));
         QVERIFY2(!p.main->findChild<QAction*>("mnuOptions")->isEnabled(), "File, Options is greyed out");
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuEconomics")),
-                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator", "&Free Fighter Production"}));
+                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator", "&Free Fighter Production", "-",
+                              "&Empire Table"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuDefence")),
                  (QStringList{"&Set Ground Attack/Defence Values", "&Planetary Defence Simulator",
                               "&Mine Hit Probability Calculator"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuHelp")),
                  (QStringList{"&Index", "-", "&Mission Order Reference", "-", "About Skyvellum"}));
-        for (const char* name : {"mnuDivider1", "mnuDivider2", "mnuDivider3", "mnuSetGrounjdAttackDefenceValues",
+        for (const char* name : {"mnuDivider1", "mnuDivider2", "mnuDivider3", "mnuDivider4", "mnuEmpireTable",
+                                 "mnuSetGrounjdAttackDefenceValues",
                                  "mnuPlanetarySimulator", "mnuAbout"}) {
             QVERIFY2(p.main->findChild<QAction*>(name) != nullptr, name);
         }
@@ -267,7 +269,7 @@ private slots:
         }
         WindowRegistry windows(state);
         Main main(state, windows, dir.path(), ToolWindowEntries());
-        QCOMPARE(static_cast<int>(ToolWindows().size()), 11);
+        QCOMPARE(static_cast<int>(ToolWindows().size()), 13);
         for (const ToolWindowRow& row : ToolWindows()) {
             QVERIFY2(state.*row.Entry.Id == kFalse, row.Name);
         }
