@@ -38,10 +38,8 @@ bool ShowAndActivate(QWidget* window) {
 
 namespace {
 
-void ClickPart(QScrollBar* bar, QStyle::SubControl part, bool belowCentre = false) {
-    if (bar->width() == 0 || bar->height() == 0) {
-        bar->resize(bar->sizeHint().expandedTo(QSize(16, 120)));
-    }
+// The style option that the bar paints itself with, for asking its style where each part lies.
+QStyleOptionSlider SliderOption(const QScrollBar* bar) {
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.subControls = QStyle::SC_All;
@@ -53,6 +51,14 @@ void ClickPart(QScrollBar* bar, QStyle::SubControl part, bool belowCentre = fals
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
+    return option;
+}
+
+void ClickPart(QScrollBar* bar, QStyle::SubControl part, bool belowCentre = false) {
+    if (bar->width() == 0 || bar->height() == 0) {
+        bar->resize(bar->sizeHint().expandedTo(QSize(16, 120)));
+    }
+    const QStyleOptionSlider option = SliderOption(bar);
     QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     QPoint at = rect.center();
     if (part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage) {
@@ -153,17 +159,7 @@ QStringList UnreadableControls(QWidget* window, int* labels) {
 }
 
 BarParts ScrollBarParts(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
+    const QStyleOptionSlider option = SliderOption(bar);
     const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
     const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const bool vertical = bar->orientation() == Qt::Vertical;
