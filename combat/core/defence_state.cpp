@@ -1,6 +1,8 @@
 // Defaults and tables of the defence simulator's record; see defence_state.h.
 #include "combat/core/defence_state.h"
 
+#include "combat/core/defence_fields.h"
+
 namespace sky::combat {
 
 namespace {
@@ -22,15 +24,7 @@ int16_t StarbaseBeamType(int16_t beamTech) {
 }
 
 void InitializeDefenceValues(DefenceState& state, int16_t currentRace) {
-    state.DefendingRace = currentRace;
-    state.DefendingClans = 100;
-    state.DefencePosts = 0;
-    state.StarbaseInOrbit = 0;
-    state.StarbaseDefence = 0;
-    state.BeamTech = 1;
-    state.FightersOnStarbase = 0;
-    state.AttackingRace = 0;
-    state.AttackingClans = 0;
+    ApplyDefaults(kDefenceFields, state, currentRace);
 }
 
 } // namespace sky::combat

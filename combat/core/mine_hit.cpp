@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "combat/core/mine_hit_fields.h"
+#include "shell/core/races.h"
+
 namespace sky::combat {
 
 void InitializeMineHitValues(MineHitState& state) {
-    state.MineOdds = 0.01f;
-    state.LYTravelled = 81;
+    state.MineOdds = MineOddsFromScroll(static_cast<int16_t>(MineHitFieldNamed("vsbMineOdds").Default));
+    ApplyDefaults(kMineHitFields, state, kNonSpecific);
 }
 
 float MineOddsFromScroll(int16_t scrollValue) {

@@ -12,6 +12,7 @@
 #include "economics/core/attitude.h"
 #include "economics/core/climate.h"
 #include "economics/core/economic_choices.h"
+#include "economics/core/economic_fields.h"
 #include "economics/core/natives.h"
 #include "shell/core/races.h"
 #include "shell/core/rounding.h"
@@ -301,39 +302,8 @@ void FillNameTables(EconomicState& state) {
 
 void InitializeValues(EconomicState& s, int16_t currentRace) {
     s.PlanetName = "Simulated World";
-    s.ClimateLimitsPopulation = 1;
-    s.ClimateDeathRate = 1;
-    s.ColonistsEatSupplies = 0;
-    s.Temperature = 50;
     s.ClimateName = "Warm";
-    s.Mines = 0;
-    s.Factories = 0;
-    s.Supplies = 0;
-    s.NeutroniumDensity = 50;
-    s.DuraniumDensity = 50;
-    s.TritaniumDensity = 50;
-    s.MolybdenumDensity = 50;
-    s.ColonistRace = currentRace;
-    s.ColonistPopulation = 3000000;
-    s.RaceTaxModifier = 10;
-    s.ColonistTax = 0;
-    s.ColonistHappiness = 100;
-    s.NativeRace = 0;
-    s.NativeGovernment = 0;
-    s.NativePopulation = 0;
-    s.NativeTax = 0;
-    s.NativeHappiness = 100;
-    s.HissMissionEnabled = 1;
-    s.HissEffect = 5;
-    s.ShipsHissing = 0;
-    s.NeutroniumInGround = 0;
-    s.NeutroniumOnSurface = 0;
-    s.DuraniumInGround = 0;
-    s.DuraniumOnSurface = 0;
-    s.TritaniumInGround = 0;
-    s.TritaniumOnSurface = 0;
-    s.MolybdenumInGround = 0;
-    s.MolybdenumOnSurface = 0;
+    ApplyDefaults(kEconomicFields, s, currentRace);
 }
 
 void InitializeValues(EconomicState& state, SharedState& shared) {

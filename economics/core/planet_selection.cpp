@@ -6,12 +6,11 @@
 #include <cctype>
 
 #include "economics/core/economic_choices.h"
+#include "economics/core/economic_fields.h"
 
 namespace sky {
 
 namespace {
-
-constexpr int32_t kMostPersons = 25000000;
 
 bool ValidPlanetNumber(int number) { return number >= 1 && number <= kPlanetNameCount; }
 
@@ -29,11 +28,14 @@ std::string Folded(const std::string& name) {
     return folded;
 }
 
-int16_t Clamp16(int32_t value, int32_t low, int32_t high) { return static_cast<int16_t>(std::clamp(value, low, high)); }
+// A record's value brought within the range the field's control allows.
+int16_t Clamp16(int32_t value, const EconomicField& field) {
+    return static_cast<int16_t>(field.Clamped(value));
+}
 
 // Clans counted in persons, in 64 bits so that no record can overflow the product.
-int32_t Persons(int32_t clans) {
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(clans) * 100, 0, kMostPersons));
+int32_t Persons(int32_t clans, const EconomicField& field) {
+    return field.Clamped(static_cast<int64_t>(clans) * 100);
 }
 
 } // namespace
@@ -125,25 +127,25 @@ void ChoosePlanet(EconomicState& s, const PlanetRecord& rec, const PlanetNameTab
 
 void CopyPlanetRecord(EconomicState& s, const PlanetRecord& rec, const PlanetNameTable& names) {
     s.PlanetName = ValidPlanetNumber(rec.PlanetNumber) ? names[rec.PlanetNumber] : std::string();
-    s.Temperature = Clamp16(100 - rec.TemperatureCode, 0, 100);
-    s.Mines = Clamp16(rec.Mines, 0, 450);
-    s.Factories = Clamp16(rec.Factories, 0, 350);
-    s.Supplies = Clamp16(rec.Supplies, 0, 32767);
+    s.Temperature = Clamp16(100 - rec.TemperatureCode, EconomicFieldNamed("Temperature"));
+    s.Mines = Clamp16(rec.Mines, EconomicFieldNamed("Mines"));
+    s.Factories = Clamp16(rec.Factories, EconomicFieldNamed("Factories"));
+    s.Supplies = Clamp16(rec.Supplies, EconomicFieldNamed("Supplies"));
     // The record keeps its minerals in the order neutronium, tritanium, duranium, molybdenum; the
     // simulator's in neutronium, duranium, tritanium, molybdenum, so each is copied by name.
-    s.NeutroniumDensity = Clamp16(rec.NeutroniumDensity, 0, 100);
-    s.DuraniumDensity = Clamp16(rec.DuraniumDensity, 0, 100);
-    s.TritaniumDensity = Clamp16(rec.TritaniumDensity, 0, 100);
-    s.MolybdenumDensity = Clamp16(rec.MolybdenumDensity, 0, 100);
-    s.ColonistRace = Clamp16(rec.Owner, 0, kRaceCount - 1);
-    s.ColonistPopulation = Persons(rec.ColonistClans);
-    s.ColonistTax = Clamp16(rec.ColonistTax, 0, 100);
-    s.ColonistHappiness = Clamp16(rec.ColonistHappiness, -200, 100);
-    s.NativeRace = Clamp16(rec.NativeRace, 0, kNativeRaceCount - 1);
-    s.NativeGovernment = Clamp16(rec.NativeGovernment, 0, kNativeGovernmentCount - 1);
-    s.NativePopulation = Persons(rec.NativeClans);
-    s.NativeTax = Clamp16(rec.NativeTax, 0, 100);
-    s.NativeHappiness = Clamp16(rec.NativeHappiness, -200, 100);
+    s.NeutroniumDensity = Clamp16(rec.NeutroniumDensity, EconomicFieldNamed("NeutroniumDensity"));
+    s.DuraniumDensity = Clamp16(rec.DuraniumDensity, EconomicFieldNamed("DuraniumDensity"));
+    s.TritaniumDensity = Clamp16(rec.TritaniumDensity, EconomicFieldNamed("TritaniumDensity"));
+    s.MolybdenumDensity = Clamp16(rec.MolybdenumDensity, EconomicFieldNamed("MolybdenumDensity"));
+    s.ColonistRace = Clamp16(rec.Owner, EconomicFieldNamed("ColonistRace"));
+    s.ColonistPopulation = Persons(rec.ColonistClans, EconomicFieldNamed("ColonistPopulation"));
+    s.ColonistTax = Clamp16(rec.ColonistTax, EconomicFieldNamed("ColonistTax"));
+    s.ColonistHappiness = Clamp16(rec.ColonistHappiness, EconomicFieldNamed("ColonistHappiness"));
+    s.NativeRace = Clamp16(rec.NativeRace, EconomicFieldNamed("NativeRace"));
+    s.NativeGovernment = Clamp16(rec.NativeGovernment, EconomicFieldNamed("NativeGovernment"));
+    s.NativePopulation = Persons(rec.NativeClans, EconomicFieldNamed("NativePopulation"));
+    s.NativeTax = Clamp16(rec.NativeTax, EconomicFieldNamed("NativeTax"));
+    s.NativeHappiness = Clamp16(rec.NativeHappiness, EconomicFieldNamed("NativeHappiness"));
     s.NeutroniumInGround = rec.NeutroniumInGround;
     s.NeutroniumOnSurface = rec.NeutroniumOnSurface;
     s.DuraniumInGround = rec.DuraniumInGround;

@@ -2,13 +2,12 @@
 #include "economics/core/population_optimizer.h"
 
 #include "economics/core/climate.h"
+#include "economics/core/population_optimizer_fields.h"
 
 namespace sky {
 
 void InitializeOptimizer(PopOptimizerState& state, int16_t currentRace) {
-    state.Temperature = 50;
-    state.ClimateDeathRate = 0;
-    state.Race = currentRace;
+    ApplyDefaults(kOptimizerFields, state, currentRace);
 }
 
 void CalculateClans(PopOptimizerState& state, int16_t T, int16_t climateLimitsPopulation) {

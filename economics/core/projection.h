@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "economics/core/economic_fields.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/economic_state.h"
 
@@ -25,8 +26,8 @@ inline constexpr std::array<Mineral, kMineralCount> kMinerals = {Mineral::Neutro
                                                                  Mineral::Tritanium, Mineral::Molybdenum};
 
 // The largest population the state's fields hold, and the most supplies a planet carries into a turn.
-inline constexpr int32_t kMostCarriedPersons = 25000000;
-inline constexpr int32_t kMostCarriedSupplies = 32767;
+inline constexpr int32_t kMostCarriedPersons = EconomicFieldNamed("ColonistPopulation").High;
+inline constexpr int32_t kMostCarriedSupplies = EconomicFieldNamed("Supplies").High;
 
 // What a projection has found about its planet so far, each as the number of the first turn it happened
 // in (turns count from 1), or 0 when it has not happened in the turns run.
