@@ -3,6 +3,9 @@
 // rounded-down double quotient, square roots instead of counting, nearbyint instead of the game's rounding).
 #include "combat/core/defence_calculation.h"
 
+#include "combat/core/defence_fields.h"
+#include "combat/core/ground_combat_fields.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,26 +58,23 @@ TEST(DefenceRandomTest, EveryResultFollowsTheRules) {
     auto uniform = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
+    auto in = [&uniform](const auto& field) { return uniform(field.Low, field.High); };
     SharedState shared;
     InitializeSharedState(shared, "/tmp");
     for (int round = 0; round < 20000; ++round) {
         for (int race = 0; race < kRaceCount; ++race) {
             // Small factors often, so that draws and near-draws come up as well as landslides.
-            shared.GroundAttackValues[race] =
-                static_cast<int16_t>(uniform(0, 1) ? uniform(0, 3) : uniform(0, 100));
-            shared.GroundDefenceValues[race] =
-                static_cast<int16_t>(uniform(0, 1) ? uniform(0, 3) : uniform(0, 100));
+            shared.GroundAttackValues[race] = static_cast<int16_t>(
+                uniform(0, 1) ? uniform(0, 3) : in(GroundCombatFieldNamed("GroundAttackValues")));
+            shared.GroundDefenceValues[race] = static_cast<int16_t>(
+                uniform(0, 1) ? uniform(0, 3) : in(GroundCombatFieldNamed("GroundDefenceValues")));
         }
         DefenceState state;
-        InitializeDefenceValues(state, static_cast<int16_t>(uniform(0, 11)));
-        state.DefendingClans = uniform(0, 1) ? uniform(0, 200) : uniform(0, 150000);
-        state.DefencePosts = static_cast<int16_t>(uniform(0, 500));
-        state.StarbaseInOrbit = static_cast<int16_t>(uniform(0, 1));
-        state.StarbaseDefence = static_cast<int16_t>(uniform(0, 200));
-        state.BeamTech = static_cast<int16_t>(uniform(1, 10));
-        state.FightersOnStarbase = static_cast<int16_t>(uniform(0, 60));
-        state.AttackingRace = static_cast<int16_t>(uniform(0, 11));
-        state.AttackingClans = uniform(0, 1) ? uniform(0, 200) : uniform(0, 32000);
+        // Every input over its whole range, but small armies often, for the same reason.
+        for (const DefenceField& field : kDefenceFields) {
+            const bool army = field.Name == "DefendingClans" || field.Name == "AttackingClans";
+            field.Member.Set(state, army && uniform(0, 1) ? uniform(0, 200) : in(field));
+        }
         const DefenceState input = state;
 
         const DefenceOutcome outcome = CalculateDefence(state, shared);

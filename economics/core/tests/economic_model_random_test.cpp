@@ -3,8 +3,10 @@
 // spells the climate rule out inline, so it shares no code with the model but the formulas themselves.
 #include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
+#include "economics/core/economic_fields.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/population_optimizer.h"
+#include "economics/core/population_optimizer_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +138,12 @@ class Randomiser {
 public:
     explicit Randomiser(uint32_t seed) : engine_(seed) {}
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    template <typename Field> int16_t In(const Field& field) {
+        return static_cast<int16_t>(Between(field.Low, field.High));
+    }
     // Round numbers are where the ties of the rounding live, so a third of the draws is a multiple of 50.
-    int Population() {
-        int value = Between(0, 25000000);
+    int Population(const EconomicField& field) {
+        int value = Between(field.Low, field.High);
         return Between(0, 2) == 0 ? value / 50 * 50 : value;
     }
 
@@ -148,30 +153,30 @@ private:
 
 EconomicState RandomState(Randomiser& r) {
     EconomicState s;
-    InitializeValues(s, static_cast<int16_t>(r.Between(0, 11)));
-    s.ClimateLimitsPopulation = static_cast<int16_t>(r.Between(0, 1));
-    s.ClimateDeathRate = static_cast<int16_t>(r.Between(0, 100));
-    s.ColonistsEatSupplies = static_cast<int16_t>(r.Between(0, 1));
-    s.Temperature = static_cast<int16_t>(r.Between(0, 100));
-    s.Mines = static_cast<int16_t>(r.Between(0, 450));
-    s.Factories = static_cast<int16_t>(r.Between(0, 350));
-    s.Supplies = static_cast<int16_t>(r.Between(0, 32767));
-    s.NeutroniumDensity = static_cast<int16_t>(r.Between(0, 100));
-    s.DuraniumDensity = static_cast<int16_t>(r.Between(0, 100));
-    s.TritaniumDensity = static_cast<int16_t>(r.Between(0, 100));
-    s.MolybdenumDensity = static_cast<int16_t>(r.Between(0, 100));
-    s.ColonistPopulation = r.Population();
-    s.RaceTaxModifier = static_cast<int16_t>(r.Between(0, 50));
-    s.ColonistTax = static_cast<int16_t>(r.Between(0, 100));
-    s.ColonistHappiness = static_cast<int16_t>(r.Between(-200, 100));
-    s.NativeRace = static_cast<int16_t>(r.Between(0, 9));
-    ChooseNativeGovernment(s, static_cast<int16_t>(r.Between(0, 9)));
-    s.NativePopulation = r.Population();
-    s.NativeTax = static_cast<int16_t>(r.Between(0, 100));
-    s.NativeHappiness = static_cast<int16_t>(r.Between(-200, 100));
-    s.HissMissionEnabled = static_cast<int16_t>(r.Between(0, 1));
-    s.HissEffect = static_cast<int16_t>(r.Between(1, 10));
-    s.ShipsHissing = static_cast<int16_t>(r.Between(0, 255));
+    InitializeValues(s, r.In(EconomicFieldNamed("ColonistRace")));
+    s.ClimateLimitsPopulation = r.In(EconomicFieldNamed("ClimateLimitsPopulation"));
+    s.ClimateDeathRate = r.In(EconomicFieldNamed("ClimateDeathRate"));
+    s.ColonistsEatSupplies = r.In(EconomicFieldNamed("ColonistsEatSupplies"));
+    s.Temperature = r.In(EconomicFieldNamed("Temperature"));
+    s.Mines = r.In(EconomicFieldNamed("Mines"));
+    s.Factories = r.In(EconomicFieldNamed("Factories"));
+    s.Supplies = r.In(EconomicFieldNamed("Supplies"));
+    s.NeutroniumDensity = r.In(EconomicFieldNamed("NeutroniumDensity"));
+    s.DuraniumDensity = r.In(EconomicFieldNamed("DuraniumDensity"));
+    s.TritaniumDensity = r.In(EconomicFieldNamed("TritaniumDensity"));
+    s.MolybdenumDensity = r.In(EconomicFieldNamed("MolybdenumDensity"));
+    s.ColonistPopulation = r.Population(EconomicFieldNamed("ColonistPopulation"));
+    s.RaceTaxModifier = r.In(EconomicFieldNamed("RaceTaxModifier"));
+    s.ColonistTax = r.In(EconomicFieldNamed("ColonistTax"));
+    s.ColonistHappiness = r.In(EconomicFieldNamed("ColonistHappiness"));
+    s.NativeRace = r.In(EconomicFieldNamed("NativeRace"));
+    ChooseNativeGovernment(s, r.In(EconomicFieldNamed("NativeGovernment")));
+    s.NativePopulation = r.Population(EconomicFieldNamed("NativePopulation"));
+    s.NativeTax = r.In(EconomicFieldNamed("NativeTax"));
+    s.NativeHappiness = r.In(EconomicFieldNamed("NativeHappiness"));
+    s.HissMissionEnabled = r.In(EconomicFieldNamed("HissMissionEnabled"));
+    s.HissEffect = r.In(EconomicFieldNamed("HissEffect"));
+    s.ShipsHissing = r.In(EconomicFieldNamed("ShipsHissing"));
     s.NeutroniumInGround = r.Between(0, 3000);
     s.DuraniumInGround = r.Between(0, 3000);
     s.TritaniumInGround = r.Between(0, 3000);
@@ -222,10 +227,10 @@ TEST(EconomicModelRandomTest, TheOptimizerCountsTheSameRuleInClans) {
     Randomiser r(7);
     for (int i = 0; i < 20000; ++i) {
         PopOptimizerState state;
-        state.ClimateDeathRate = static_cast<int16_t>(r.Between(0, 100));
-        state.Race = static_cast<int16_t>(r.Between(0, 11));
-        const int16_t T = static_cast<int16_t>(r.Between(0, 100));
-        const int16_t limits = static_cast<int16_t>(r.Between(0, 1));
+        state.ClimateDeathRate = r.In(OptimizerFieldNamed("ClimateDeathRate"));
+        state.Race = r.In(OptimizerFieldNamed("Race"));
+        const int16_t T = r.In(OptimizerFieldNamed("Temperature"));
+        const int16_t limits = r.In(OptimizerFieldNamed("ClimateLimitsPopulation"));
         CalculateClans(state, T, limits);
         ASSERT_EQ(state.MaxColonistClans, Capacity(T, state.ClimateDeathRate, state.Race, limits == 1, 1))
             << "clans at temperature " << T << ", death rate " << state.ClimateDeathRate << ", race "
