@@ -1,6 +1,7 @@
 // The tax advisor; see tax_advisor.h.
 #include "economics/core/tax_advisor.h"
 
+#include "economics/core/economic_fields.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
 #include "economics/core/projection.h"
@@ -9,7 +10,8 @@ namespace sky {
 
 namespace {
 
-constexpr int16_t kHighestTax = 100;
+constexpr int16_t kHighestTax = EconomicFieldNamed("ColonistTax").High;
+static_assert(EconomicFieldNamed("NativeTax").High == kHighestTax, "one search serves both peoples' rates");
 
 // The highest rate that holds, for a test that holds from 0 up to some rate and not above it. The turn's
 // happiness change falls with every percent of tax, so one turn's advice may halve the range.
