@@ -10,7 +10,14 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "combat/core/defence_fields.h"
+#include "combat/core/ground_combat_fields.h"
+#include "combat/core/mine_hit_fields.h"
+#include "economics/core/economic_fields.h"
+#include "economics/core/free_fighter_fields.h"
+#include "economics/core/population_optimizer_fields.h"
 #include "fuzz/check.h"
 #include "shell/core/number_format.h"
 #include "shell/core/numeric_text.h"
@@ -23,27 +30,33 @@ using sky::NumberFormat;
 using sky::NumericFieldRule;
 
 struct FieldKind {
-    const char* Name;
+    std::string Name;
     NumericFieldRule Rule;
     bool SixteenBit;
 };
 
-// One row per entry field of the tool windows: its bound, its text for values below 0, what it does with
-// a text that is not a number, and its integer width.
-const FieldKind kFields[] = {
-    {"EconomicSim txtTemp", {100, "0", InvalidTextRule::RestoreAndContinue, ""}, true},
-    {"EconomicSim txtMines", {450, "0", InvalidTextRule::RestoreAndContinue, ""}, true},
-    {"EconomicSim txtFactories", {350, "0", InvalidTextRule::RestoreAndContinue, ""}, true},
-    {"EconomicSim txtSupplies", {32767, "0", InvalidTextRule::RestoreAndContinue, ""}, true},
-    {"EconomicSim population", {25000000, "0", InvalidTextRule::RestoreAndContinue, ""}, false},
-    {"DefenceSim txtDefendingClans", {150000, "0", InvalidTextRule::RestoreAndStop, ""}, false},
-    {"DefenceSim txtDefencePosts", {366, "0", InvalidTextRule::RestoreAndStop, ""}, true},
-    {"DefenceSim txtAttackingClans", {32000, "0", InvalidTextRule::RestoreAndStop, ""}, false},
-    {"PopOp txtTemp", {100, "0", InvalidTextRule::Default, "50"}, true},
-    {"MineHit txtLYTravelled", {162, "0", InvalidTextRule::Default, "0"}, true},
-    {"FreeFighters txtCargo", {999, "0", InvalidTextRule::Default, "400"}, true},
-    {"AttackDefenceValues factor", {100, "1", InvalidTextRule::Default, "1"}, true},
-};
+// Every text box of the tool windows, from the tools' input tables: its bound, its text for values below
+// 0, what it does with a text that is not a number, and its integer width (an input its control holds,
+// such as the cargo space or a ground combat factor, is a 16-bit one).
+template <typename Table> void AddTextBoxes(const char* tool, const Table& table, std::vector<FieldKind>& out) {
+    for (const auto& field : table) {
+        if (field.Entry) {
+            out.push_back({std::string(tool) + " " + std::string(field.Box), sky::EntryRuleOf(field),
+                           !field.Member.InRecord() || field.Member.IsShort()});
+        }
+    }
+}
+
+const std::vector<FieldKind> kFields = [] {
+    std::vector<FieldKind> fields;
+    AddTextBoxes("EconomicSim", sky::kEconomicFields, fields);
+    AddTextBoxes("DefenceSim", sky::combat::kDefenceFields, fields);
+    AddTextBoxes("PopOp", sky::kOptimizerFields, fields);
+    AddTextBoxes("MineHit", sky::combat::kMineHitFields, fields);
+    AddTextBoxes("FreeFighters", sky::kFreeFighterFields, fields);
+    AddTextBoxes("AttackDefenceValues", sky::combat::kGroundCombatFields, fields);
+    return fields;
+}();
 
 // English, German, French (a narrow no-break space between thousands), Swiss, and two that a system
 // locale may report: no group separator at all, and the same sign for both.
