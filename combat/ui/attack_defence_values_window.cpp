@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "combat/core/ground_combat_fields.h"
 #include "shell/ui/captioned_frame.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
@@ -26,9 +27,6 @@ constexpr int kRows = combat::kEditedRaceCount;
 constexpr int kRingLength = 2 * kRows;
 constexpr int kRowSpacing = 4;
 
-// Factors run from 0 to 100; a text that is no number, or a negative one, gives 1 (no race is left
-// without a factor by a slip of the keyboard), and 0 is kept as typed.
-const NumericFieldRule kFactorRule{100, "1", InvalidTextRule::Default, "1"};
 
 QString Indexed(const char* control, int index) { return QString("%1(%2)").arg(control).arg(index); }
 
@@ -131,10 +129,12 @@ void AttackDefenceValues::ConnectHandlers() {
     entry_ = new NumericEntry(this, LocaleNumberFormat());
     for (int row = 0; row < kRows; ++row) {
         entry_->EnterActsAsTab({txtAttackValue_[row], txtDefenceValue_[row]});
-        entry_->AddField(txtAttackValue_[row], kFactorRule, nullptr, [this, row](int32_t value) {
+        // A text that is no number, or a negative one, gives 1: no race is left without a factor by a slip
+        // of the keyboard, and 0 is kept as typed.
+        entry_->AddField(txtAttackValue_[row], combat::GroundCombatFieldNamed("GroundAttackValues"), nullptr, [this, row](int32_t value) {
             shared_.GroundAttackValues[row + 1] = static_cast<int16_t>(value);
         });
-        entry_->AddField(txtDefenceValue_[row], kFactorRule, nullptr, [this, row](int32_t value) {
+        entry_->AddField(txtDefenceValue_[row], combat::GroundCombatFieldNamed("GroundDefenceValues"), nullptr, [this, row](int32_t value) {
             shared_.GroundDefenceValues[row + 1] = static_cast<int16_t>(value);
         });
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "combat/core/defence_fields.h"
 #include "combat/core/defence_texts.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
@@ -56,21 +57,27 @@ QLabel* ReadOut(QWidget* parent, const char* name, const QString& standsFor, Qt:
 std::vector<ControlTexts> DisplayExtremes(const SharedState& shared, const NumberFormat& format) {
     std::vector<ControlTexts> samples;
     // The planet's own beam and the number of beams follow the posts; the starbase's beam its tech.
-    for (int16_t posts = 0; posts <= 500; ++posts) {
+    const auto field = [](std::string_view name) -> const combat::DefenceField& {
+        return FieldNamed(combat::kDefenceFields, name);
+    };
+    const combat::DefenceField& defending = field("DefendingClans");
+    const combat::DefenceField& attacking = field("AttackingClans");
+    const combat::DefenceField& beamTech = field("BeamTech");
+    for (auto posts = static_cast<int16_t>(field("DefencePosts").Low); posts <= field("DefencePosts").High; ++posts) {
         combat::DefenceState state;
         state.BeamNames = combat::MakeBeamNames();
         state.DefendingRace = static_cast<int16_t>(posts % kRaceCount);
         state.AttackingRace = static_cast<int16_t>((posts / kRaceCount) % kRaceCount);
-        state.DefendingClans = posts % 2 == 0 ? 150000 : 0;
-        state.AttackingClans = posts % 2 == 0 ? 32000 : 0;
+        state.DefendingClans = posts % 2 == 0 ? defending.High : defending.Low;
+        state.AttackingClans = posts % 2 == 0 ? attacking.High : attacking.Low;
         state.DefencePosts = posts;
         state.StarbaseInOrbit = 1;
-        state.StarbaseDefence = 200;
-        state.BeamTech = static_cast<int16_t>(1 + posts % 10);
-        state.FightersOnStarbase = 60;
+        state.StarbaseDefence = static_cast<int16_t>(field("StarbaseDefence").High);
+        state.BeamTech = static_cast<int16_t>(beamTech.Low + posts % (beamTech.High - beamTech.Low + 1));
+        state.FightersOnStarbase = static_cast<int16_t>(field("FightersOnStarbase").High);
         combat::CalculateDefence(state, shared);
         // Survivors number at most the larger side.
-        state.SurvivingClans = posts % 2 == 0 ? 150000 : 0;
+        state.SurvivingClans = posts % 2 == 0 ? std::max(defending.High, attacking.High) : 0;
         samples.push_back(combat::DefenceDisplayTexts(state, format));
     }
     return samples;
@@ -122,17 +129,17 @@ void DefenceSim::BuildControls() {
     txtDefendingClans_->setAccessibleName("Number of defending clans");
     lblDefendingTroops_ = MakeValueLabel(defending, "lblDefendingTroops", "Defending troops");
     txtDefencePosts_ = NumberBox(defending, "txtDefencePosts", "0,000");
-    vsbDefencePosts_ = MakeShortBar(defending, "vsbDefencePosts", 0, 500, 0, "Defence Posts");
+    vsbDefencePosts_ = MakeShortBar(defending, combat::DefenceFieldNamed("DefencePosts"), "Defence Posts");
     chkStarbaseInOrbit_ = new QCheckBox(defending);
     chkStarbaseInOrbit_->setObjectName("chkStarbaseInOrbit");
     chkStarbaseInOrbit_->setFocusPolicy(Qt::ClickFocus);
     chkStarbaseInOrbit_->setAccessibleName("Starbase in Orbit");
     lblStarbaseDefence_ = ReadOut(defending, "lblStarbaseDefence", "Starbase Defence");
-    vsbStarbaseDefence_ = MakeShortBar(defending, "vsbStarbaseDefence", 0, 200, 0, "Starbase Defence");
+    vsbStarbaseDefence_ = MakeShortBar(defending, combat::DefenceFieldNamed("StarbaseDefence"), "Starbase Defence");
     lblBeamTech_ = ReadOut(defending, "lblBeamTech", "Beam Tech");
-    vsbBeamTech_ = MakeShortBar(defending, "vsbBeamTech", 1, 10, 1, "Beam Tech");
+    vsbBeamTech_ = MakeShortBar(defending, combat::DefenceFieldNamed("BeamTech"), "Beam Tech");
     lblFightersOnStarbase_ = ReadOut(defending, "lblFightersOnStarbase", "Fighters on Starbase");
-    vsbFightersOnStarbase_ = MakeShortBar(defending, "vsbFightersOnStarbase", 0, 60, 0, "Fighters on Starbase");
+    vsbFightersOnStarbase_ = MakeShortBar(defending, combat::DefenceFieldNamed("FightersOnStarbase"), "Fighters on Starbase");
 
     auto* defendingGrid = new QGridLayout(defending);
     defendingGrid->addWidget(cmbDefendingRace_, 0, 0, 1, 3);
@@ -165,8 +172,8 @@ void DefenceSim::BuildControls() {
     cmbAttackingRace_->setAccessibleName("Attacking Race");
     txtAttackingClans_ = NumberBox(attacking, "txtAttackingClans", "150,000");
     txtAttackingClans_->setAccessibleName("Number of attacking clans");
-    vsbAttackingClans_ =
-        MakeShortBar(attacking, "vsbAttackingClans", 0, 32000, 0, "Number of attacking clans", BarFocus::TabStop);
+    vsbAttackingClans_ = MakeShortBar(attacking, combat::DefenceFieldNamed("AttackingClans"), "Number of attacking clans",
+                                      BarFocus::TabStop);
     lblAttackingTroops_ = MakeValueLabel(attacking, "lblAttackingTroops", "Attacking troops");
 
     auto* attackingGrid = new QGridLayout(attacking);
@@ -274,13 +281,13 @@ void DefenceSim::ConnectHandlers() {
     entry_->StepWithShift({vsbDefencePosts_, vsbStarbaseDefence_, vsbBeamTech_, vsbFightersOnStarbase_, vsbAttackingClans_});
     // Text that is no number puts the stored figures back and commits nothing.
     auto restore = [this] { DisplayDefenceValues(); };
-    entry_->AddField(txtDefendingClans_, NumericFieldRule{150000, "0", InvalidTextRule::RestoreAndStop, ""}, restore,
+    entry_->AddField(txtDefendingClans_, combat::DefenceFieldNamed("DefendingClans"), restore,
                      [this](int32_t clans) {
                          state_.DefendingClans = clans;
                          CalculateDefence();
                      });
-    // Typed posts stop at 366 although the bar goes on to 500.
-    entry_->AddField(txtDefencePosts_, NumericFieldRule{366, "0", InvalidTextRule::RestoreAndStop, ""}, restore,
+    // Typed posts stop short of the bar's top (the row's text box limit).
+    entry_->AddField(txtDefencePosts_, combat::DefenceFieldNamed("DefencePosts"), restore,
                      [this](int32_t posts) {
                          state_.DefencePosts = static_cast<int16_t>(posts);
                          state_.UpdatingControls = kTrue;
@@ -288,7 +295,7 @@ void DefenceSim::ConnectHandlers() {
                          state_.UpdatingControls = kFalse;
                          CalculateDefence();
                      });
-    entry_->AddField(txtAttackingClans_, NumericFieldRule{32000, "0", InvalidTextRule::RestoreAndStop, ""}, restore,
+    entry_->AddField(txtAttackingClans_, combat::DefenceFieldNamed("AttackingClans"), restore,
                      [this](int32_t clans) {
                          state_.AttackingClans = clans;
                          state_.UpdatingControls = kTrue;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "combat/core/mine_hit_fields.h"
 #include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
@@ -26,7 +27,8 @@ namespace {
 std::vector<ControlTexts> DisplayExtremes(const NumberFormat& format) {
     std::vector<ControlTexts> samples;
     combat::MineHitState state;
-    for (int16_t step = 0; step <= 1000; ++step) {
+    const combat::MineHitField& odds = combat::MineHitFieldNamed("vsbMineOdds");
+    for (auto step = static_cast<int16_t>(odds.Low); step <= odds.High; ++step) {
         state.MineOdds = combat::MineOddsFromScroll(step);
         samples.push_back({{"lblMineOdds", combat::MineOddsText(state, format)}});
     }
@@ -61,15 +63,17 @@ void MineHit::BuildControls() {
 
     QLabel* label1 = MakeLabel("Mine Hit Odds per LY:", "Label1", frame1);
     lblMineOdds_ = MakeValueLabel(frame1, "lblMineOdds", "Mine hit odds per LY");
-    vsbMineOdds_ = MakeShortBar(frame1, "vsbMineOdds", 0, 1000, 10, "Mine Hit Odds per LY", BarFocus::TabStop);
+    vsbMineOdds_ =
+        MakeShortBar(frame1, combat::MineHitFieldNamed("vsbMineOdds"), "Mine Hit Odds per LY", BarFocus::TabStop);
     label1->setBuddy(vsbMineOdds_);
 
     QLabel* label2 = MakeLabel("Light Years Travelled:", "Label2", frame1);
-    txtLYTravelled_ = new QLineEdit("81", frame1);
+    const combat::MineHitField& travelled = combat::MineHitFieldNamed("LYTravelled");
+    txtLYTravelled_ = new QLineEdit(QString::number(travelled.Default), frame1);
     txtLYTravelled_->setObjectName("txtLYTravelled");
     txtLYTravelled_->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 12);
     label2->setBuddy(txtLYTravelled_);
-    vsbLYTravelled_ = MakeShortBar(frame1, "vsbLYTravelled", 0, 162, 81, "Light Years Travelled", BarFocus::TabStop);
+    vsbLYTravelled_ = MakeShortBar(frame1, travelled, "Light Years Travelled", BarFocus::TabStop);
 
     QLabel* label3 = MakeLabel("Trip Mine Hit Probability:", "Label3", frame1);
     lblTripHit_ = MakeValueLabel(frame1, "lblTripHit", "Trip mine hit probability", ValueLook{Qt::AlignLeft, true});
@@ -100,7 +104,7 @@ void MineHit::SetUpEntryField() {
     entry_->StepWithShift({vsbMineOdds_, vsbLYTravelled_});
     // The bar's change handling stores the distance and recalculates; the value the bar already holds
     // changes nothing, and the text stays as typed.
-    entry_->AddField(txtLYTravelled_, NumericFieldRule{162, "0", InvalidTextRule::Default, "0"}, {},
+    entry_->AddField(txtLYTravelled_, combat::MineHitFieldNamed("LYTravelled"), {},
                      [this](int32_t value) { vsbLYTravelled_->setValue(value); });
 }
 

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "economics/core/economic_fields.h"
 #include "shell/ui/captioned_frame.h"
 #include "shell/ui/tool_window_controls.h"
 
@@ -70,9 +71,10 @@ public:
         return slot;
     }
 
-    QScrollBar* Bar(QScrollBar*& slot, const char* name, int bottom, int top, int initial, const QString& accessible) {
+    // The bar of the input whose row names it; its range and first value are the row's.
+    QScrollBar* Bar(QScrollBar*& slot, const char* name, const QString& accessible) {
         // Worked with the mouse, not a stop of the Tab key.
-        slot = MakeShortBar(frame_, name, bottom, top, initial, accessible, BarFocus::ClickOnly);
+        slot = MakeShortBar(frame_, FieldOfControl(kEconomicFields, name), accessible, BarFocus::ClickOnly);
         return slot;
     }
 
@@ -128,14 +130,14 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     b.CheckRow(g, 0, c.chkClimateLimitsPopulation, "chkClimateLimitsPopulation", "Climate Limits Population");
     g->addWidget(b.Caption("Climate Death Rate:"), 1, 0);
     g->addWidget(b.Value(c.lblClimateDeathRate, "lblClimateDeathRate"), 1, 1);
-    g->addWidget(b.Bar(c.vsbClimateDeathRate, "vsbClimateDeathRate", 0, 100, 1, "Climate Death Rate"), 1, 2);
+    g->addWidget(b.Bar(c.vsbClimateDeathRate, "vsbClimateDeathRate", "Climate Death Rate"), 1, 2);
     b.CheckRow(g, 2, c.chkColonistsEatSupplies, "chkColonistsEatSupplies", "Colonists Eat Supplies");
 
     g = b.Frame("Planetary Environment", column);
     b.Box(c.txtTemp, "txtTemp", 56);
     g->addWidget(b.Caption("Temperature:", c.txtTemp), 0, 0);
     g->addWidget(c.txtTemp, 0, 1);
-    g->addWidget(b.Bar(c.vsbTemp, "vsbTemp", 0, 100, 50, "Temperature"), 0, 2);
+    g->addWidget(b.Bar(c.vsbTemp, "vsbTemp", "Temperature"), 0, 2);
     g->addWidget(b.Caption("Climate:"), 1, 0);
     g->addWidget(b.Value(c.lblClimate, "lblClimate", Qt::AlignLeft, &b.BoldFont()), 1, 1, 1, 3);
 
@@ -143,17 +145,17 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     b.Box(c.txtMines, "txtMines", 56);
     g->addWidget(b.Caption("Mines:", c.txtMines), 0, 0);
     g->addWidget(c.txtMines, 0, 1);
-    g->addWidget(b.Bar(c.vsbMines, "vsbMines", 0, 450, 0, "Mines"), 0, 2);
+    g->addWidget(b.Bar(c.vsbMines, "vsbMines", "Mines"), 0, 2);
     g->addWidget(b.Value(c.lblMaxMines, "lblMaxMines", Qt::AlignCenter, nullptr, "Most mines"), 0, 3);
     b.Box(c.txtFactories, "txtFactories", 56);
     g->addWidget(b.Caption("Factories:", c.txtFactories), 1, 0);
     g->addWidget(c.txtFactories, 1, 1);
-    g->addWidget(b.Bar(c.vsbFactories, "vsbFactories", 0, 350, 0, "Factories"), 1, 2);
+    g->addWidget(b.Bar(c.vsbFactories, "vsbFactories", "Factories"), 1, 2);
     g->addWidget(b.Value(c.lblMaxFactories, "lblMaxFactories", Qt::AlignCenter, nullptr, "Most factories"), 1, 3);
     b.Box(c.txtSupplies, "txtSupplies", 56);
     g->addWidget(b.Caption("Supplies in Stock:", c.txtSupplies), 2, 0);
     g->addWidget(c.txtSupplies, 2, 1);
-    g->addWidget(b.Bar(c.vsbSupplies, "vsbSupplies", 0, 32767, 0, "Supplies in Stock"), 2, 2);
+    g->addWidget(b.Bar(c.vsbSupplies, "vsbSupplies", "Supplies in Stock"), 2, 2);
 
     g = b.Frame("Mineral Densities", column);
     struct Mineral {
@@ -181,7 +183,7 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     for (const Mineral& m : minerals) {
         g->addWidget(b.Caption(m.Caption), row, 0);
         g->addWidget(b.Value(*m.Density, m.DensityName, Qt::AlignCenter, nullptr, m.Accessible), row, 1);
-        g->addWidget(b.Bar(*m.Bar, m.BarName, 0, 100, 50, m.Accessible), row, 2);
+        g->addWidget(b.Bar(*m.Bar, m.BarName, m.Accessible), row, 2);
         g->addWidget(b.Value(*m.Stats, m.StatsName, Qt::AlignCenter, &b.SmallFont(), m.Amounts), row, 3);
         ++row;
     }
@@ -200,15 +202,15 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Value(c.lblColonistMaxPopulation, "lblColonistMaxPopulation"), 2, 1, 1, 2);
     g->addWidget(b.Caption("Race Tax Modifier:"), 3, 0);
     g->addWidget(b.Value(c.lblRaceTaxModifier, "lblRaceTaxModifier"), 3, 1);
-    g->addWidget(b.Bar(c.vsbRaceTaxModifier, "vsbRaceTaxModifier", 0, 50, 10, "Race Tax Modifier"), 3, 2);
+    g->addWidget(b.Bar(c.vsbRaceTaxModifier, "vsbRaceTaxModifier", "Race Tax Modifier"), 3, 2);
     g->addWidget(b.Caption("Tax Rate:"), 4, 0);
     g->addWidget(b.Value(c.lblColonistTax, "lblColonistTax"), 4, 1);
-    g->addWidget(b.Bar(c.vsbColonistTax, "vsbColonistTax", 0, 100, 0, "Colonist tax rate"), 4, 2);
+    g->addWidget(b.Bar(c.vsbColonistTax, "vsbColonistTax", "Colonist tax rate"), 4, 2);
     g->addWidget(b.Caption("Income:"), 5, 0);
     g->addWidget(b.Value(c.lblColonistIncome, "lblColonistIncome", Qt::AlignRight), 5, 1, 1, 2);
     g->addWidget(b.Caption("Happiness:"), 6, 0);
     g->addWidget(b.Value(c.lblColonistHappiness, "lblColonistHappiness"), 6, 1);
-    g->addWidget(b.Bar(c.vsbColonistHappiness, "vsbColonistHappiness", -200, 100, 100, "Colonist happiness"), 6, 2);
+    g->addWidget(b.Bar(c.vsbColonistHappiness, "vsbColonistHappiness", "Colonist happiness"), 6, 2);
     g->addWidget(b.Value(c.lblColonistAttitude, "lblColonistAttitude", Qt::AlignCenter, &b.BoldFont(),
                                  "Colonist attitude"), 6, 3);
 
@@ -224,12 +226,12 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Value(c.lblNativeMaxPopulation, "lblNativeMaxPopulation"), 3, 1, 1, 2);
     g->addWidget(b.Caption("Tax Rate:"), 4, 0);
     g->addWidget(b.Value(c.lblNativeTax, "lblNativeTax"), 4, 1);
-    g->addWidget(b.Bar(c.vsbNativeTax, "vsbNativeTax", 0, 100, 0, "Native tax rate"), 4, 2);
+    g->addWidget(b.Bar(c.vsbNativeTax, "vsbNativeTax", "Native tax rate"), 4, 2);
     g->addWidget(b.Caption("Income:"), 5, 0);
     g->addWidget(b.Value(c.lblNativeIncome, "lblNativeIncome", Qt::AlignRight), 5, 1, 1, 2);
     g->addWidget(b.Caption("Happiness:"), 6, 0);
     g->addWidget(b.Value(c.lblNativeHappiness, "lblNativeHappiness"), 6, 1);
-    g->addWidget(b.Bar(c.vsbNativeHappiness, "vsbNativeHappiness", -200, 100, 100, "Native happiness"), 6, 2);
+    g->addWidget(b.Bar(c.vsbNativeHappiness, "vsbNativeHappiness", "Native happiness"), 6, 2);
     g->addWidget(b.Value(c.lblNativeAttitude, "lblNativeAttitude", Qt::AlignCenter, &b.BoldFont(),
                                  "Native attitude"), 6, 3);
     column->addStretch(1);
@@ -245,13 +247,13 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
     c.lblHissEffectText->setFont(b.NormalFont());
     g->addWidget(c.lblHissEffectText, 1, 0);
     g->addWidget(b.Value(c.lblHissEffect, "lblHissEffect", Qt::AlignCenter, nullptr, "Effect of Hissssssing"), 1, 1);
-    g->addWidget(b.Bar(c.vsbHissEffect, "vsbHissEffect", 1, 10, 5, "Effect of Hissssssing"), 1, 2);
+    g->addWidget(b.Bar(c.vsbHissEffect, "vsbHissEffect", "Effect of Hissssssing"), 1, 2);
     c.lblShipsHissingText = new QLabel("# of Hissssssing Ships:", frame);
     c.lblShipsHissingText->setObjectName("lblShipsHissingText");
     c.lblShipsHissingText->setFont(b.NormalFont());
     g->addWidget(c.lblShipsHissingText, 2, 0);
     g->addWidget(b.Value(c.lblShipsHissing, "lblShipsHissing", Qt::AlignCenter, nullptr, "# of Hissssssing Ships"), 2, 1);
-    g->addWidget(b.Bar(c.vsbShipsHissing, "vsbShipsHissing", 0, 255, 0, "# of Hissssssing Ships"), 2, 2);
+    g->addWidget(b.Bar(c.vsbShipsHissing, "vsbShipsHissing", "# of Hissssssing Ships"), 2, 2);
 
     g = b.Frame("Projections for Next Turn", column);
     int row = 0;

@@ -6,6 +6,7 @@
 
 #include "economics/core/attitude.h"
 #include "economics/core/economic_display.h"
+#include "economics/core/economic_fields.h"
 #include "economics/core/economic_state.h"
 
 namespace sky {
@@ -14,25 +15,15 @@ namespace {
 
 template <class T> T Extreme(bool high) { return high ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min(); }
 
-// The inputs take the ends of their controls' ranges; the results the ends of the integers that hold them,
-// from 0 up where the model never goes below.
+// The inputs take the ends of their controls' ranges (the caller sets the temperature); the results the
+// ends of the integers that hold them, from 0 up where the model never goes below.
 void SetExtremes(EconomicState& s, bool high) {
-    s.ClimateDeathRate = high ? 100 : 0;
-    s.Mines = high ? 450 : 0;
-    s.Factories = high ? 350 : 0;
-    s.Supplies = high ? 32767 : 0;
-    for (int16_t* density : {&s.NeutroniumDensity, &s.DuraniumDensity, &s.TritaniumDensity, &s.MolybdenumDensity}) {
-        *density = high ? 100 : 0;
+    for (const EconomicField& field : kEconomicFields) {
+        const bool shown = !field.Bar.empty() || !field.Box.empty();
+        if (shown && field.Name != "Temperature") {
+            field.Member.Set(s, high ? field.High : field.Low);
+        }
     }
-    s.ColonistPopulation = high ? 25000000 : 0;
-    s.NativePopulation = high ? 25000000 : 0;
-    s.RaceTaxModifier = high ? 50 : 0;
-    s.ColonistTax = high ? 100 : 0;
-    s.NativeTax = high ? 100 : 0;
-    s.ColonistHappiness = high ? 100 : -200;
-    s.NativeHappiness = high ? 100 : -200;
-    s.HissEffect = high ? 10 : 1;
-    s.ShipsHissing = high ? 255 : 0;
     // What the model counts up from nothing (structures, mined kilotons, incomes, capacities) is never
     // below 0; what the planet's record brings in (the mineral amounts) may be anything its file holds.
     for (int16_t* field : {&s.MaxMines, &s.MaxFactories, &s.NeutroniumMined, &s.DuraniumMined, &s.TritaniumMined,

@@ -15,6 +15,7 @@
 
 #include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
+#include "economics/core/economic_fields.h"
 #include "economics/core/natives.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
@@ -34,7 +35,10 @@ namespace sky {
 
 namespace {
 
-NumericFieldRule Restoring(int32_t upper) { return NumericFieldRule{upper, "0", InvalidTextRule::RestoreAndContinue, ""}; }
+// The row of the input that a text box sets, by the box's control name.
+const EconomicField& FieldOf(const QLineEdit* box) {
+    return FieldOfControl(kEconomicFields, box->objectName().toStdString());
+}
 
 } // namespace
 
@@ -125,27 +129,27 @@ void EconomicSim::SetUpEntryFields() {
     const auto restore = [this] { DisplayValues(); };
     // The four boxes with a bar store their field before moving the bar, so the bar's own handler finds
     // the state already holding the value; a bar that does not move raises nothing.
-    entry_->AddField(c_.txtTemp, Restoring(100), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtTemp, FieldOf(c_.txtTemp), restore, [this](int32_t v) {
         state_.Temperature = static_cast<int16_t>(v);
         c_.vsbTemp->setValue(v);
     });
-    entry_->AddField(c_.txtMines, Restoring(450), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtMines, FieldOf(c_.txtMines), restore, [this](int32_t v) {
         state_.Mines = static_cast<int16_t>(v);
         c_.vsbMines->setValue(v);
     });
-    entry_->AddField(c_.txtFactories, Restoring(350), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtFactories, FieldOf(c_.txtFactories), restore, [this](int32_t v) {
         state_.Factories = static_cast<int16_t>(v);
         c_.vsbFactories->setValue(v);
     });
-    entry_->AddField(c_.txtSupplies, Restoring(32767), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtSupplies, FieldOf(c_.txtSupplies), restore, [this](int32_t v) {
         state_.Supplies = static_cast<int16_t>(v);
         c_.vsbSupplies->setValue(v);
     });
-    entry_->AddField(c_.txtColonistPopulation, Restoring(25000000), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtColonistPopulation, FieldOf(c_.txtColonistPopulation), restore, [this](int32_t v) {
         state_.ColonistPopulation = v;
         CalculateEconomics();
     });
-    entry_->AddField(c_.txtNativePopulation, Restoring(25000000), restore, [this](int32_t v) {
+    entry_->AddField(c_.txtNativePopulation, FieldOf(c_.txtNativePopulation), restore, [this](int32_t v) {
         state_.NativePopulation = v;
         CalculateEconomics();
     });

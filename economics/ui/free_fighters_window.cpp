@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "economics/core/free_fighter_fields.h"
 #include "shell/ui/captioned_frame.h"
 #include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
@@ -31,7 +32,8 @@ QLabel* MakeResultLabel(const char* name, QLabel* caption, QWidget* parent) {
 std::vector<ControlTexts> DisplayExtremes() {
     std::vector<ControlTexts> samples;
     FreeFighterState state;
-    for (int16_t cargo = 0; cargo <= 999; ++cargo) {
+    const FreeFighterField& cargoField = FreeFighterFieldNamed("Cargo");
+    for (auto cargo = static_cast<int16_t>(cargoField.Low); cargo <= cargoField.High; ++cargo) {
         sky::CalculateFighters(state, cargo);
         samples.push_back(FighterTexts(state));
     }
@@ -54,21 +56,25 @@ FreeFighters::FreeFighters(SharedState& shared, QWidget* parent) : QWidget(paren
 void FreeFighters::BuildControls() {
     QGroupBox* frame1 = MakeCaptionedFrame(QString(), "Frame1", this, FrameCaption::Plain);
     QLabel* label2 = MakeLabel("Free Cargo Space:", "Label2", frame1);
-    txtCargo_ = new QLineEdit("400", frame1);
+    const FreeFighterField& cargo = FreeFighterFieldNamed("Cargo");
+    txtCargo_ = new QLineEdit(QString::number(cargo.Default), frame1);
     txtCargo_->setObjectName("txtCargo");
     txtCargo_->setFixedWidth(fontMetrics().horizontalAdvance("000000") + 12);
     label2->setBuddy(txtCargo_);
-    vsbCargo_ = MakeShortBar(frame1, "vsbCargo", 0, 999, 400, "Free Cargo Space", BarFocus::TabStop);
+    vsbCargo_ = MakeShortBar(frame1, cargo, "Free Cargo Space", BarFocus::TabStop);
 
     QLabel* label3 = MakeLabel("Tritanium:", "Label3", frame1);
     QLabel* label4 = MakeLabel("Molybdenum:", "Label4", frame1);
     QLabel* label5 = MakeLabel("Supplies:", "Label5", frame1);
-    // The opening figures of 400 KT, as the window is drawn.
+    // The opening figures of the opening cargo space, as the window is drawn; the record itself stays
+    // untouched until the first calculation.
     lblTritanium_ = MakeResultLabel("lblTritanium", label3, frame1);
     lblMolybdenum_ = MakeResultLabel("lblMolybdenum", label4, frame1);
     lblSupplies_ = MakeResultLabel("lblSupplies", label5, frame1);
     ReserveWidths(this, DisplayExtremes());
-    textApplier_.Apply({{"lblTritanium", "120"}, {"lblMolybdenum", "80"}, {"lblSupplies", "200"}});
+    FreeFighterState opening;
+    sky::CalculateFighters(opening, static_cast<int16_t>(cargo.Default));
+    textApplier_.Apply(FighterTexts(opening));
 
     auto* grid = new QGridLayout(frame1);
     grid->addWidget(label2, 0, 0);
@@ -95,7 +101,7 @@ void FreeFighters::BuildControls() {
     entry_->StepWithShift({vsbCargo_});
     // The bar's change handling rewrites the box and recalculates; the value the bar already holds
     // changes nothing, and the text stays as typed.
-    entry_->AddField(txtCargo_, NumericFieldRule{999, "0", InvalidTextRule::Default, "400"}, {},
+    entry_->AddField(txtCargo_, FreeFighterFieldNamed("Cargo"), {},
                      [this](int32_t value) { vsbCargo_->setValue(value); });
 
     connect(vsbCargo_, &QScrollBar::valueChanged, this, [this](int value) {

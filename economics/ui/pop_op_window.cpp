@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "economics/core/population_optimizer_fields.h"
 #include "economics/core/population_optimizer_texts.h"
 #include "shell/core/status_colours.h"
 #include "shell/ui/captioned_frame.h"
@@ -97,7 +98,7 @@ void PopOp::BuildControls() {
 
     QLabel* label16 = MakeLabel("Climate Death Rate:", "Label16", this);
     lblCDR_ = MakeValueLabel(this, "lblCDR", "Climate death rate");
-    vsbCDR_ = MakeShortBar(this, "vsbCDR", 0, 100, 0, "Climate Death Rate", BarFocus::TabStop);
+    vsbCDR_ = MakeShortBar(this, OptimizerFieldNamed("ClimateDeathRate"), "Climate Death Rate", BarFocus::TabStop);
     label16->setBuddy(vsbCDR_);
 
     cmbRaces_ = new QComboBox(this);
@@ -110,7 +111,7 @@ void PopOp::BuildControls() {
     txtTemp_->setObjectName("txtTemp");
     txtTemp_->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 12);
     label14->setBuddy(txtTemp_);
-    vsbTemp_ = MakeShortBar(frame2, "vsbTemp", 0, 100, 50, "Temperature", BarFocus::TabStop);
+    vsbTemp_ = MakeShortBar(frame2, OptimizerFieldNamed("Temperature"), "Temperature", BarFocus::TabStop);
     QLabel* label15 = MakeLabel("Max # Colonists:", "Label15", frame2);
     MaxClans_ = MakeValueLabel(frame2, "MaxClans", "Max # Colonists", ValueLook{Qt::AlignRight, true});
     QLabel* label17 = MakeLabel("clans", "Label17", frame2);
@@ -188,7 +189,7 @@ void PopOp::SetUpEntryField() {
     entry_->StepWithShift({vsbCDR_, vsbTemp_});
     // Moving the bar runs its change handling, which stores and recalculates; a value the bar already
     // holds changes nothing, and the text stays as typed.
-    entry_->AddField(txtTemp_, NumericFieldRule{100, "0", InvalidTextRule::Default, "50"}, {},
+    entry_->AddField(txtTemp_, OptimizerFieldNamed("Temperature"), {},
                      [this](int32_t value) { vsbTemp_->setValue(value); });
 }
 

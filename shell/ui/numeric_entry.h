@@ -10,8 +10,10 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "shell/core/input_field.h"
 #include "shell/core/number_format.h"
 #include "shell/core/numeric_text.h"
 
@@ -35,6 +37,13 @@ public:
     // corrected, converted value.
     void AddField(QLineEdit* box, NumericFieldRule rule, std::function<void()> restore,
                   std::function<void(int32_t)> commit);
+
+    // The same with the text box rule of the input `field` of a core's table.
+    template <typename Record>
+    void AddField(QLineEdit* box, const InputField<Record>& field, std::function<void()> restore,
+                  std::function<void(int32_t)> commit) {
+        AddField(box, EntryRuleOf(field), std::move(restore), std::move(commit));
+    }
 
     // Runs the commit of the field that has the focus, as its loss of focus would; for windows that store
     // the box being edited when they are closed.

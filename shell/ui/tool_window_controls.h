@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "shell/core/control_texts.h"
+#include "shell/core/input_field.h"
 
 class QLabel;
 class QScrollBar;
@@ -44,6 +46,15 @@ enum class BarFocus {
 // box, with a track between its arrows that a click above or below the thumb can hit.
 QScrollBar* MakeShortBar(QWidget* parent, const char* name, int bottom, int top, int value,
                          const QString& accessibleName, BarFocus focus = BarFocus::ClickOnly);
+
+// The short bar of the input `field` of a core's table: the bar's name, its range and its first value are
+// the row's.
+template <typename Record>
+QScrollBar* MakeShortBar(QWidget* parent, const InputField<Record>& field, const QString& accessibleName,
+                         BarFocus focus = BarFocus::ClickOnly) {
+    const std::string name(field.Bar);
+    return MakeShortBar(parent, name.c_str(), field.Low, field.High, field.Default, accessibleName, focus);
+}
 
 // The height of every short bar in `style`: two arrows and a track one and a half arrows long.
 int ShortBarHeight(const QWidget* bar);
