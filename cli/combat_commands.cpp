@@ -9,8 +9,11 @@
 #include "cli/json_reader.h"
 #include "cli/subcommand.h"
 #include "combat/core/defence_calculation.h"
+#include "combat/core/defence_fields.h"
 #include "combat/core/defence_texts.h"
+#include "combat/core/ground_combat_fields.h"
 #include "combat/core/mine_hit.h"
+#include "combat/core/mine_hit_fields.h"
 #include "shell/core/shared_state.h"
 
 namespace sky::cli {
@@ -19,26 +22,24 @@ namespace {
 
 using combat::DefenceState;
 
-constexpr int kLowestFactor = 0;
-constexpr int kHighestFactor = 100;
-
 // A ground combat table of the input replaces the start-up one. It must be whole: twelve factors in race
 // order, each within what the factor editor allows, so a script cannot run a battle the program could not.
-void ReadFactorTable(JsonInput& in, const std::string& key, std::array<int16_t, kRaceCount>& table) {
+void ReadFactorTable(JsonInput& in, const combat::GroundCombatField& factor, std::array<int16_t, kRaceCount>& table) {
+    const std::string key(factor.Name);
     const Json* value = in.Find(key);
     if (value == nullptr) {
         return;
     }
     if (!value->is_array() || value->size() != kRaceCount) {
         throw InputError("field " + key + " must be an array of " + std::to_string(kRaceCount) +
-                         " whole numbers in " + RangeText(kLowestFactor, kHighestFactor) + ", not " +
+                         " whole numbers in " + RangeText(factor.Low, factor.High) + ", not " +
                          (value->is_array() ? "an array of " + std::to_string(value->size())
                                             : Describe(*value)));
     }
     std::array<int16_t, kRaceCount> read{};
     for (int race = 0; race < kRaceCount; ++race) {
         read[race] = static_cast<int16_t>(WholeNumberInRange((*value)[race], key + "[" + std::to_string(race) + "]",
-                                                             kLowestFactor, kHighestFactor));
+                                                             factor.Low, factor.High));
     }
     table = read;
 }
@@ -72,20 +73,12 @@ void Defence(const Json& input, const NumberFormat& format, JsonWriter& out) {
     SharedState shared;
     InitializeSharedState(shared, "");
     JsonInput in(input);
-    ReadFactorTable(in, "GroundAttackValues", shared.GroundAttackValues);
-    ReadFactorTable(in, "GroundDefenceValues", shared.GroundDefenceValues);
+    ReadFactorTable(in, combat::GroundCombatFieldNamed("GroundAttackValues"), shared.GroundAttackValues);
+    ReadFactorTable(in, combat::GroundCombatFieldNamed("GroundDefenceValues"), shared.GroundDefenceValues);
 
     DefenceState state;
     InitializeDefenceValues(state, shared.CurrentRace);
-    in.Integer("DefendingRace", 0, kRaceCount - 1, state.DefendingRace);
-    in.Integer("DefendingClans", 0, 150000, state.DefendingClans);
-    in.Integer("DefencePosts", 0, 500, state.DefencePosts);
-    in.Integer("StarbaseInOrbit", 0, 1, state.StarbaseInOrbit);
-    in.Integer("StarbaseDefence", 0, 200, state.StarbaseDefence);
-    in.Integer("BeamTech", 1, 10, state.BeamTech);
-    in.Integer("FightersOnStarbase", 0, 60, state.FightersOnStarbase);
-    in.Integer("AttackingRace", 0, kRaceCount - 1, state.AttackingRace);
-    in.Integer("AttackingClans", 0, 32000, state.AttackingClans);
+    in.Fields(combat::kDefenceFields, state);
     in.RejectUnknownKeys();
 
     const combat::DefenceOutcome outcome = combat::CalculateDefence(state, shared);
@@ -102,8 +95,6 @@ void Defence(const Json& input, const NumberFormat& format, JsonWriter& out) {
     out.EndObject();
 }
 
-constexpr int kMostScroll = 1000;
-
 // The fraction 0..1 in steps of 1/1000, as the bar sets it: 0.01 is the bar's 10.
 int16_t ScrollValueOfOdds(const Json& odds) {
     const auto refuse = [&odds] {
@@ -112,10 +103,12 @@ int16_t ScrollValueOfOdds(const Json& odds) {
     if (!odds.is_number()) {
         throw refuse();
     }
-    const double thousandths = odds.get<double>() * kMostScroll;
+    // The bar's top stands for certain odds, 1.
+    const combat::MineHitField& bar = combat::MineHitFieldNamed("vsbMineOdds");
+    const double thousandths = odds.get<double>() * bar.High;
     const double step = std::round(thousandths);
     // A decimal fraction such as 0.007 is not exact in binary; a step within a millionth of one is that step.
-    if (!(step >= 0 && step <= kMostScroll) || std::fabs(thousandths - step) > 1e-6) {
+    if (!(step >= bar.Low && step <= bar.High) || std::fabs(thousandths - step) > 1e-6) {
         throw refuse();
     }
     return static_cast<int16_t>(step);
@@ -124,7 +117,8 @@ int16_t ScrollValueOfOdds(const Json& odds) {
 void MineHit(const Json& input, const NumberFormat& format, JsonWriter& out) {
     combat::MineHitState state;
     combat::InitializeMineHitValues(state);
-    int16_t scrollValue = 10;
+    const combat::MineHitField& bar = combat::MineHitFieldNamed("vsbMineOdds");
+    auto scrollValue = static_cast<int16_t>(bar.Default);
     JsonInput in(input);
     // The odds come as the bar's value or as the fraction the calculator keeps, never both: two values
     // that disagree would leave the answer to the order of the keys.
@@ -134,8 +128,8 @@ void MineHit(const Json& input, const NumberFormat& format, JsonWriter& out) {
         }
         scrollValue = ScrollValueOfOdds(*odds);
     }
-    in.Integer("vsbMineOdds", 0, kMostScroll, scrollValue);
-    in.Integer("LYTravelled", 0, 162, state.LYTravelled);
+    in.Integer(bar, scrollValue);
+    in.Fields(combat::kMineHitFields, state);
     in.RejectUnknownKeys();
     state.MineOdds = combat::MineOddsFromScroll(scrollValue);
 

@@ -14,11 +14,14 @@
 #include "cli/subcommand.h"
 #include "economics/core/economic_choices.h"
 #include "economics/core/economic_display.h"
+#include "economics/core/economic_fields.h"
 #include "economics/core/economic_model.h"
+#include "economics/core/free_fighter_fields.h"
 #include "economics/core/free_fighters.h"
 #include "economics/core/planet_database.h"
 #include "economics/core/natives.h"
 #include "economics/core/population_optimizer.h"
+#include "economics/core/population_optimizer_fields.h"
 #include "economics/core/tax_advisor.h"
 #include "shell/core/shared_state.h"
 #include "shell/core/windows_1252.h"
@@ -37,16 +40,14 @@ namespace sky::cli {
 
 namespace {
 
-constexpr int64_t kMostPersons = 25000000;
-// The mineral amounts have no control; any amount a planet record can hold that is not negative is taken.
-constexpr int64_t kMostKilotons = 2147483647;
-
 // A field that is left as it is when the object does not give it; -1 lies outside every such field's range.
 template <typename Int> struct Given {
     Int Value = -1;
     bool Present() const { return Value != -1; }
     Int Or(Int otherwise) const { return Present() ? Value : otherwise; }
 };
+static_assert(EconomicFieldNamed("RaceTaxModifier").Low > -1 && EconomicFieldNamed("NativeGovernment").Low > -1,
+              "-1 marks a field that was not given");
 
 // The choices as the simulator makes them when it shows a planet: the colonist race brings its tax
 // modifier, which the object may then set on its own as the modifier bar does; the native race settles
@@ -149,40 +150,18 @@ EconomicState ReadEconomicState(const Json& input, bool rawModel) {
         }
         s.PlanetName = Utf8ToWindows1252(name->get<std::string>());
     }
-    in.Integer("ClimateLimitsPopulation", 0, 1, s.ClimateLimitsPopulation);
-    in.Integer("ClimateDeathRate", 0, 100, s.ClimateDeathRate);
-    in.Integer("ColonistsEatSupplies", 0, 1, s.ColonistsEatSupplies);
-    in.Integer("Temperature", 0, 100, s.Temperature);
-    in.Integer("Mines", 0, 450, s.Mines);
-    in.Integer("Factories", 0, 350, s.Factories);
-    in.Integer("Supplies", 0, 32767, s.Supplies);
-    in.Integer("NeutroniumDensity", 0, 100, s.NeutroniumDensity);
-    in.Integer("DuraniumDensity", 0, 100, s.DuraniumDensity);
-    in.Integer("TritaniumDensity", 0, 100, s.TritaniumDensity);
-    in.Integer("MolybdenumDensity", 0, 100, s.MolybdenumDensity);
-    in.Integer("ColonistRace", 0, kRaceCount - 1, s.ColonistRace);
-    in.Integer("ColonistPopulation", 0, kMostPersons, s.ColonistPopulation);
     Given<int16_t> modifier;
-    in.Integer("RaceTaxModifier", 0, 50, modifier.Value);
-    in.Integer("ColonistTax", 0, 100, s.ColonistTax);
-    in.Integer("ColonistHappiness", -200, 100, s.ColonistHappiness);
-    in.Integer("NativeRace", 0, kNativeRaceCount - 1, s.NativeRace);
     Given<int16_t> government;
-    in.Integer("NativeGovernment", 0, kNativeGovernmentCount - 1, government.Value);
-    in.Integer("NativePopulation", 0, kMostPersons, s.NativePopulation);
-    in.Integer("NativeTax", 0, 100, s.NativeTax);
-    in.Integer("NativeHappiness", -200, 100, s.NativeHappiness);
-    in.Integer("HissMissionEnabled", 0, 1, s.HissMissionEnabled);
-    in.Integer("HissEffect", 1, 10, s.HissEffect);
-    in.Integer("ShipsHissing", 0, 255, s.ShipsHissing);
-    in.Integer("NeutroniumInGround", 0, kMostKilotons, s.NeutroniumInGround);
-    in.Integer("NeutroniumOnSurface", 0, kMostKilotons, s.NeutroniumOnSurface);
-    in.Integer("DuraniumInGround", 0, kMostKilotons, s.DuraniumInGround);
-    in.Integer("DuraniumOnSurface", 0, kMostKilotons, s.DuraniumOnSurface);
-    in.Integer("TritaniumInGround", 0, kMostKilotons, s.TritaniumInGround);
-    in.Integer("TritaniumOnSurface", 0, kMostKilotons, s.TritaniumOnSurface);
-    in.Integer("MolybdenumInGround", 0, kMostKilotons, s.MolybdenumInGround);
-    in.Integer("MolybdenumOnSurface", 0, kMostKilotons, s.MolybdenumOnSurface);
+    for (const EconomicField& field : kEconomicFields) {
+        // The two fields that a choice may settle are held apart until the choices are made.
+        if (field.Name == "RaceTaxModifier") {
+            in.Integer(field, modifier.Value);
+        } else if (field.Name == "NativeGovernment") {
+            in.Integer(field, government.Value);
+        } else {
+            in.Field(field, s);
+        }
+    }
     in.RejectUnknownKeys();
 
     if (rawModel) {
@@ -254,12 +233,12 @@ void AddRawModelFlag(CLI::App& command, bool& rawModel) {
 void Population(const Json& input, const NumberFormat& format, JsonWriter& out) {
     PopOptimizerState state;
     InitializeOptimizer(state, 0);
-    int16_t climateLimitsPopulation = 1; // the optimizer opens with the box ticked
+    // The climate check box has no field of the record; the optimizer opens with it ticked.
+    const OptimizerField& climate = OptimizerFieldNamed("ClimateLimitsPopulation");
+    auto climateLimitsPopulation = static_cast<int16_t>(climate.Default);
     JsonInput in(input);
-    in.Integer("Temperature", 0, 100, state.Temperature);
-    in.Integer("ClimateDeathRate", 0, 100, state.ClimateDeathRate);
-    in.Integer("Race", 0, kRaceCount - 1, state.Race);
-    in.Integer("ClimateLimitsPopulation", 0, 1, climateLimitsPopulation);
+    in.Fields(kOptimizerFields, state);
+    in.Integer(climate, climateLimitsPopulation);
     in.RejectUnknownKeys();
 
     CalculateClans(state, state.Temperature, climateLimitsPopulation);
@@ -273,9 +252,10 @@ void Population(const Json& input, const NumberFormat& format, JsonWriter& out) 
 }
 
 void Fighters(const Json& input, const NumberFormat&, JsonWriter& out) {
-    int16_t cargo = 400; // the tool opens at 400 KT
+    const FreeFighterField& cargoField = FreeFighterFieldNamed("Cargo");
+    auto cargo = static_cast<int16_t>(cargoField.Default);
     JsonInput in(input);
-    in.Integer("Cargo", 0, 999, cargo);
+    in.Integer(cargoField, cargo);
     in.RejectUnknownKeys();
 
     FreeFighterState state;

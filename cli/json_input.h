@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/subcommand.h"
+#include "shell/core/input_field.h"
 
 namespace sky::cli {
 
@@ -20,6 +21,28 @@ public:
     template <typename Int> void Integer(const std::string& key, int64_t low, int64_t high, Int& target) {
         if (auto value = Take(key, low, high)) {
             target = static_cast<Int>(*value);
+        }
+    }
+
+    // The same for the input `field` of a core's table, by its name and within its range.
+    template <typename Record, typename Int> void Integer(const InputField<Record>& field, Int& target) {
+        Integer(std::string(field.Name), field.Low, field.High, target);
+    }
+
+    // Every input of `table` that its record holds, in the table's order, into `record`.
+    template <typename Table, typename Record> void Fields(const Table& table, Record& record) {
+        for (const auto& field : table) {
+            Field(field, record);
+        }
+    }
+
+    // One input of a table into its member of `record`.
+    template <typename Record> void Field(const InputField<Record>& field, Record& record) {
+        if (!field.Member.InRecord()) {
+            return;
+        }
+        if (auto value = Take(std::string(field.Name), field.Low, field.High)) {
+            field.Member.Set(record, static_cast<int32_t>(*value));
         }
     }
 
