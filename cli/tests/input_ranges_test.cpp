@@ -1,9 +1,13 @@
 // skyvellum-calc takes each input over exactly the range of its row in the tools' input tables, the
 // range the windows' controls allow: both ends are answered, one beyond either end is refused with a
-// message naming the field and its range, and the stream goes on past a refused object.
+// message naming the field and its range, and the stream goes on past a refused object. Its manual page
+// gives every input the same range.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +61,53 @@ template <typename Table> void ExpectTheRowsRanges(const std::string& command, c
     EXPECT_EQ(static_cast<int>(run.Lines().size()), expected.Answers)
         << command << " must answer both ends of every row's range";
     EXPECT_NE(run.ExitStatus, 0) << command << " must report that some objects were refused";
+}
+
+// The part of the manual page about `command`: from its ".SS" heading to the next heading.
+std::string ManualSection(const std::string& command) {
+    std::ifstream in(SKYVELLUM_CALC_MANUAL_PAGE, std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t start = page.find("\n.SS " + command + "\n");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t end = page.find("\n.S", start + 1);
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The range the section gives the input `name`: the first "low..high" (or "0 or 1") after the name.
+std::string DocumentedRange(const std::string& section, const std::string& name) {
+    const std::regex word("(^|[^A-Za-z])" + name + "([^A-Za-z]|$)");
+    std::smatch at;
+    if (!std::regex_search(section, at, word)) {
+        return "no mention of " + name;
+    }
+    const std::string after = at.suffix();
+    const std::regex range(R"((\\?-)?([0-9]+)(\.\.| \(off\) or | or )([0-9]+))");
+    std::smatch found;
+    if (!std::regex_search(after, found, range)) {
+        return "no range after " + name;
+    }
+    return std::string(found[1].matched ? "-" : "") + found[2].str() + ".." + found[4].str();
+}
+
+template <typename Table> void ExpectTheManualsRanges(const std::string& command, const Table& table) {
+    const std::string section = ManualSection(command);
+    ASSERT_FALSE(section.empty()) << "the manual page must have a section on " << command;
+    for (const auto& field : table) {
+        EXPECT_EQ(DocumentedRange(section, std::string(field.Name)),
+                  std::to_string(field.Low) + ".." + std::to_string(field.High))
+            << "the manual page must give the " << command << " input " << field.Name
+            << " the range the program takes";
+    }
+}
+
+TEST(InputRangesTest, TheManualPageGivesEveryInputItsRowsRange) {
+    ExpectTheManualsRanges("economics", sky::kEconomicFields);
+    ExpectTheManualsRanges("population", sky::kOptimizerFields);
+    ExpectTheManualsRanges("fighters", sky::kFreeFighterFields);
+    ExpectTheManualsRanges("defence", sky::combat::kDefenceFields);
+    ExpectTheManualsRanges("minehit", sky::combat::kMineHitFields);
 }
 
 TEST(InputRangesTest, EconomicsTakesEveryInputOverItsRowsRange) {
