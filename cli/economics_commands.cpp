@@ -46,8 +46,8 @@ template <typename Int> struct Given {
     bool Present() const { return Value != -1; }
     Int Or(Int otherwise) const { return Present() ? Value : otherwise; }
 };
-static_assert(EconomicFieldNamed("RaceTaxModifier").Low > -1 && EconomicFieldNamed("NativeGovernment").Low > -1,
-              "-1 marks a field that was not given");
+static_assert(EconomicFieldNamed("RaceTaxModifier").Low > -1, "-1 marks a modifier that was not given");
+static_assert(EconomicFieldNamed("NativeGovernment").Low > -1, "-1 marks a government that was not given");
 
 // The choices as the simulator makes them when it shows a planet: the colonist race brings its tax
 // modifier, which the object may then set on its own as the modifier bar does; the native race settles

@@ -96,36 +96,41 @@ FileSubcommand AddProjectSubcommand(CLI::App& app) {
                    "one row per planet and turn.");
     auto options = std::make_shared<ProjectOptions>();
     // The words as given, turned into the options' values once the command line is read.
+    const auto word = [](bool on) { return std::string(on ? "on" : "off"); };
     struct Words {
-        std::string ClimateLimits = "on";
-        std::string EatSupplies = "off";
-        std::string Hiss = "on";
+        std::string ClimateLimits;
+        std::string EatSupplies;
+        std::string Hiss;
         std::string Format = "table";
         std::string Sort;
     };
     auto words = std::make_shared<Words>();
+    words->ClimateLimits = word(options->ClimateLimits);
+    words->EatSupplies = word(options->EatSupplies);
+    words->Hiss = word(options->Hiss);
+    // A host setting takes the range of its input, and shows the simulator's default.
+    const auto setting = [](CLI::Option* option, const EconomicField& field) {
+        return option->check(CLI::Range(field.Low, field.High))->default_str(std::to_string(field.Default));
+    };
     const auto onOff = CLI::IsMember({"on", "off"});
 
     command->add_option("DATABASE", options->Database, "the planetary database file")->required();
     command->add_option("--names", options->Names, "the planet names file PLANET.NM")->required();
     command->add_option("--climate-limits", words->ClimateLimits, "climate limits the population: on|off")
         ->check(onOff)
-        ->default_str("on");
-    command->add_option("--death-rate", options->DeathRate, "climate death rate in percent")
-        ->check(CLI::Range(0, 100))
-        ->default_str("1");
+        ->default_str(words->ClimateLimits);
+    setting(command->add_option("--death-rate", options->DeathRate, "climate death rate in percent"),
+            EconomicFieldNamed("ClimateDeathRate"));
     command->add_option("--eat-supplies", words->EatSupplies, "colonists eat supplies: on|off")
         ->check(onOff)
-        ->default_str("off");
+        ->default_str(words->EatSupplies);
     command->add_option("--hiss", words->Hiss, "ships on the hiss mission: on|off")
         ->check(onOff)
-        ->default_str("on");
-    command->add_option("--hiss-effect", options->HissEffect, "happiness each hissing ship adds")
-        ->check(CLI::Range(1, 10))
-        ->default_str("5");
-    command->add_option("--ships-hissing", options->ShipsHissing, "ships hissing at the planet")
-        ->check(CLI::Range(0, 255))
-        ->default_str("0");
+        ->default_str(words->Hiss);
+    setting(command->add_option("--hiss-effect", options->HissEffect, "happiness each hissing ship adds"),
+            EconomicFieldNamed("HissEffect"));
+    setting(command->add_option("--ships-hissing", options->ShipsHissing, "ships hissing at the planet"),
+            EconomicFieldNamed("ShipsHissing"));
     command->add_option("--owner", options->Owner, "only the planets of this race")->check(CLI::Range(0, kRaceCount - 1));
     command->add_option("--turns", options->Turns, "turns to carry each planet forward")
         ->check(CLI::Range(1, 100))

@@ -11,18 +11,20 @@
 
 #include "cli/projection_output.h"
 #include "cli/subcommand.h"
+#include "economics/core/economic_fields.h"
 
 namespace sky::cli {
 
+// The host's settings start from the simulator's defaults.
 struct ProjectOptions {
     std::string Database;
     std::string Names;
-    bool ClimateLimits = true;
-    int16_t DeathRate = 1;
-    bool EatSupplies = false;
-    bool Hiss = true;
-    int16_t HissEffect = 5;
-    int16_t ShipsHissing = 0;
+    bool ClimateLimits = EconomicFieldNamed("ClimateLimitsPopulation").Default == 1;
+    int16_t DeathRate = static_cast<int16_t>(EconomicFieldNamed("ClimateDeathRate").Default);
+    bool EatSupplies = EconomicFieldNamed("ColonistsEatSupplies").Default == 1;
+    bool Hiss = EconomicFieldNamed("HissMissionEnabled").Default == 1;
+    int16_t HissEffect = static_cast<int16_t>(EconomicFieldNamed("HissEffect").Default);
+    int16_t ShipsHissing = static_cast<int16_t>(EconomicFieldNamed("ShipsHissing").Default);
     std::optional<int16_t> Owner;
     int32_t Turns = 1;
     bool Advise = false;
