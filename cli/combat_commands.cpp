@@ -49,15 +49,8 @@ void WriteDefenceState(const DefenceState& state, JsonWriter& out) {
     out.Field("UpdatingControls", state.UpdatingControls);
     out.Field("DefenceFactor", state.DefenceFactor);
     out.Field("CombatBalance", state.CombatBalance);
-    out.Field("DefendingRace", state.DefendingRace);
-    out.Field("DefendingClans", state.DefendingClans);
-    out.Field("DefencePosts", state.DefencePosts);
-    out.Field("StarbaseInOrbit", state.StarbaseInOrbit);
-    out.Field("StarbaseDefence", state.StarbaseDefence);
-    out.Field("BeamTech", state.BeamTech);
-    out.Field("FightersOnStarbase", state.FightersOnStarbase);
-    out.Field("AttackingRace", state.AttackingRace);
-    out.Field("AttackingClans", state.AttackingClans);
+    // The inputs stand together in the record, in the order of their table.
+    out.Inputs(combat::kDefenceFields, state);
     out.Field("Victor", state.Victor);
     out.Field("SurvivingClans", state.SurvivingClans);
     out.Field("EffectiveMass", state.EffectiveMass);

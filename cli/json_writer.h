@@ -128,6 +128,15 @@ public:
     void Field(std::string_view key, const std::string& text) { Field(key, std::string_view(text)); }
     void Field(std::string_view key, const char* text) { Field(key, std::string_view(text)); }
 
+    // Every input of a core's table that its record holds, in the table's order and by the rows' names.
+    template <typename Table, typename Record> void Inputs(const Table& table, const Record& record) {
+        for (const auto& field : table) {
+            if (field.Member.InRecord()) {
+                Field(field.Name, field.Member.Get(record));
+            }
+        }
+    }
+
 private:
     // Nesting deeper than any answer goes is a fault of the program, not of an input.
     static constexpr int kDeepest = 16;
