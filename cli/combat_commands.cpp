@@ -24,22 +24,23 @@ using combat::DefenceState;
 
 // A ground combat table of the input replaces the start-up one. It must be whole: twelve factors in race
 // order, each within what the factor editor allows, so a script cannot run a battle the program could not.
-void ReadFactorTable(JsonInput& in, const combat::GroundCombatField& factor, std::array<int16_t, kRaceCount>& table) {
+void ReadFactorTable(JsonInput& in, const combat::GroundCombatField& factor,
+                     std::array<int16_t, kRaceCount>& table) {
     const std::string key(factor.Name);
     const Json* value = in.Find(key);
     if (value == nullptr) {
         return;
     }
     if (!value->is_array() || value->size() != kRaceCount) {
-        throw InputError("field " + key + " must be an array of " + std::to_string(kRaceCount) +
-                         " whole numbers in " + RangeText(factor.Low, factor.High) + ", not " +
-                         (value->is_array() ? "an array of " + std::to_string(value->size())
-                                            : Describe(*value)));
+        throw InputError(
+            "field " + key + " must be an array of " + std::to_string(kRaceCount) + " whole numbers in " +
+            RangeText(factor.Low, factor.High) + ", not " +
+            (value->is_array() ? "an array of " + std::to_string(value->size()) : Describe(*value)));
     }
     std::array<int16_t, kRaceCount> read{};
     for (int race = 0; race < kRaceCount; ++race) {
-        read[race] = static_cast<int16_t>(WholeNumberInRange((*value)[race], key + "[" + std::to_string(race) + "]",
-                                                             factor.Low, factor.High));
+        read[race] = static_cast<int16_t>(WholeNumberInRange(
+            (*value)[race], key + "[" + std::to_string(race) + "]", factor.Low, factor.High));
     }
     table = read;
 }

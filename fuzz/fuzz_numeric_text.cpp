@@ -38,7 +38,8 @@ struct FieldKind {
 // Every text box of the tool windows, from the tools' input tables: its bound, its text for values below
 // 0, what it does with a text that is not a number, and its integer width (an input its control holds,
 // such as the cargo space or a ground combat factor, is a 16-bit one).
-template <typename Table> void AddTextBoxes(const char* tool, const Table& table, std::vector<FieldKind>& out) {
+template <typename Table>
+void AddTextBoxes(const char* tool, const Table& table, std::vector<FieldKind>& out) {
     for (const auto& field : table) {
         if (field.Entry) {
             out.push_back({std::string(tool) + " " + std::string(field.Box), sky::EntryRuleOf(field),

@@ -27,7 +27,6 @@ constexpr int kRows = combat::kEditedRaceCount;
 constexpr int kRingLength = 2 * kRows;
 constexpr int kRowSpacing = 4;
 
-
 QString Indexed(const char* control, int index) { return QString("%1(%2)").arg(control).arg(index); }
 
 } // namespace
@@ -131,12 +130,14 @@ void AttackDefenceValues::ConnectHandlers() {
         entry_->EnterActsAsTab({txtAttackValue_[row], txtDefenceValue_[row]});
         // A text that is no number, or a negative one, gives 1: no race is left without a factor by a slip
         // of the keyboard, and 0 is kept as typed.
-        entry_->AddField(txtAttackValue_[row], combat::GroundCombatFieldNamed("GroundAttackValues"), nullptr, [this, row](int32_t value) {
-            shared_.GroundAttackValues[row + 1] = static_cast<int16_t>(value);
-        });
-        entry_->AddField(txtDefenceValue_[row], combat::GroundCombatFieldNamed("GroundDefenceValues"), nullptr, [this, row](int32_t value) {
-            shared_.GroundDefenceValues[row + 1] = static_cast<int16_t>(value);
-        });
+        entry_->AddField(txtAttackValue_[row], combat::GroundCombatFieldNamed("GroundAttackValues"), nullptr,
+                         [this, row](int32_t value) {
+                             shared_.GroundAttackValues[row + 1] = static_cast<int16_t>(value);
+                         });
+        entry_->AddField(txtDefenceValue_[row], combat::GroundCombatFieldNamed("GroundDefenceValues"),
+                         nullptr, [this, row](int32_t value) {
+                             shared_.GroundDefenceValues[row + 1] = static_cast<int16_t>(value);
+                         });
     }
     connect(cmdSetValuesAndExit_, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -17,14 +17,14 @@
 
 #include "combat/core/defence_fields.h"
 #include "combat/core/defence_texts.h"
-#include "shell/ui/label_helpers.h"
+#include "shell/ui/captioned_frame.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/numeric_entry.h"
-#include "shell/ui/tool_window_frame.h"
-#include "shell/ui/captioned_frame.h"
 #include "shell/ui/tool_window_controls.h"
+#include "shell/ui/tool_window_frame.h"
 
 namespace sky {
 
@@ -57,13 +57,11 @@ QLabel* ReadOut(QWidget* parent, const char* name, const QString& standsFor, Qt:
 std::vector<ControlTexts> DisplayExtremes(const SharedState& shared, const NumberFormat& format) {
     std::vector<ControlTexts> samples;
     // The planet's own beam and the number of beams follow the posts; the starbase's beam its tech.
-    const auto field = [](std::string_view name) -> const combat::DefenceField& {
-        return FieldNamed(combat::kDefenceFields, name);
-    };
-    const combat::DefenceField& defending = field("DefendingClans");
-    const combat::DefenceField& attacking = field("AttackingClans");
-    const combat::DefenceField& beamTech = field("BeamTech");
-    for (auto posts = static_cast<int16_t>(field("DefencePosts").Low); posts <= field("DefencePosts").High; ++posts) {
+    const combat::DefenceField& defending = combat::DefenceFieldNamed("DefendingClans");
+    const combat::DefenceField& attacking = combat::DefenceFieldNamed("AttackingClans");
+    const combat::DefenceField& beamTech = combat::DefenceFieldNamed("BeamTech");
+    const combat::DefenceField& postsField = combat::DefenceFieldNamed("DefencePosts");
+    for (auto posts = static_cast<int16_t>(postsField.Low); posts <= postsField.High; ++posts) {
         combat::DefenceState state;
         state.BeamNames = combat::MakeBeamNames();
         state.DefendingRace = static_cast<int16_t>(posts % kRaceCount);
@@ -72,9 +70,9 @@ std::vector<ControlTexts> DisplayExtremes(const SharedState& shared, const Numbe
         state.AttackingClans = posts % 2 == 0 ? attacking.High : attacking.Low;
         state.DefencePosts = posts;
         state.StarbaseInOrbit = 1;
-        state.StarbaseDefence = static_cast<int16_t>(field("StarbaseDefence").High);
+        state.StarbaseDefence = static_cast<int16_t>(combat::DefenceFieldNamed("StarbaseDefence").High);
         state.BeamTech = static_cast<int16_t>(beamTech.Low + posts % (beamTech.High - beamTech.Low + 1));
-        state.FightersOnStarbase = static_cast<int16_t>(field("FightersOnStarbase").High);
+        state.FightersOnStarbase = static_cast<int16_t>(combat::DefenceFieldNamed("FightersOnStarbase").High);
         combat::CalculateDefence(state, shared);
         // Survivors number at most the larger side.
         state.SurvivingClans = posts % 2 == 0 ? std::max(defending.High, attacking.High) : 0;
@@ -135,11 +133,13 @@ void DefenceSim::BuildControls() {
     chkStarbaseInOrbit_->setFocusPolicy(Qt::ClickFocus);
     chkStarbaseInOrbit_->setAccessibleName("Starbase in Orbit");
     lblStarbaseDefence_ = ReadOut(defending, "lblStarbaseDefence", "Starbase Defence");
-    vsbStarbaseDefence_ = MakeShortBar(defending, combat::DefenceFieldNamed("StarbaseDefence"), "Starbase Defence");
+    vsbStarbaseDefence_ =
+        MakeShortBar(defending, combat::DefenceFieldNamed("StarbaseDefence"), "Starbase Defence");
     lblBeamTech_ = ReadOut(defending, "lblBeamTech", "Beam Tech");
     vsbBeamTech_ = MakeShortBar(defending, combat::DefenceFieldNamed("BeamTech"), "Beam Tech");
     lblFightersOnStarbase_ = ReadOut(defending, "lblFightersOnStarbase", "Fighters on Starbase");
-    vsbFightersOnStarbase_ = MakeShortBar(defending, combat::DefenceFieldNamed("FightersOnStarbase"), "Fighters on Starbase");
+    vsbFightersOnStarbase_ =
+        MakeShortBar(defending, combat::DefenceFieldNamed("FightersOnStarbase"), "Fighters on Starbase");
 
     auto* defendingGrid = new QGridLayout(defending);
     defendingGrid->addWidget(cmbDefendingRace_, 0, 0, 1, 3);
@@ -172,8 +172,8 @@ void DefenceSim::BuildControls() {
     cmbAttackingRace_->setAccessibleName("Attacking Race");
     txtAttackingClans_ = NumberBox(attacking, "txtAttackingClans", "150,000");
     txtAttackingClans_->setAccessibleName("Number of attacking clans");
-    vsbAttackingClans_ = MakeShortBar(attacking, combat::DefenceFieldNamed("AttackingClans"), "Number of attacking clans",
-                                      BarFocus::TabStop);
+    vsbAttackingClans_ = MakeShortBar(attacking, combat::DefenceFieldNamed("AttackingClans"),
+                                      "Number of attacking clans", BarFocus::TabStop);
     lblAttackingTroops_ = MakeValueLabel(attacking, "lblAttackingTroops", "Attacking troops");
 
     auto* attackingGrid = new QGridLayout(attacking);

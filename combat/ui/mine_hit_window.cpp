@@ -11,13 +11,13 @@
 
 #include "combat/core/mine_hit_fields.h"
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
-#include "shell/ui/tool_window_frame.h"
 #include "shell/ui/tool_window_controls.h"
+#include "shell/ui/tool_window_frame.h"
 
 namespace sky {
 
@@ -63,8 +63,8 @@ void MineHit::BuildControls() {
 
     QLabel* label1 = MakeLabel("Mine Hit Odds per LY:", "Label1", frame1);
     lblMineOdds_ = MakeValueLabel(frame1, "lblMineOdds", "Mine hit odds per LY");
-    vsbMineOdds_ =
-        MakeShortBar(frame1, combat::MineHitFieldNamed("vsbMineOdds"), "Mine Hit Odds per LY", BarFocus::TabStop);
+    vsbMineOdds_ = MakeShortBar(frame1, combat::MineHitFieldNamed("vsbMineOdds"), "Mine Hit Odds per LY",
+                                BarFocus::TabStop);
     label1->setBuddy(vsbMineOdds_);
 
     QLabel* label2 = MakeLabel("Light Years Travelled:", "Label2", frame1);

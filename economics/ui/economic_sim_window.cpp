@@ -20,15 +20,15 @@
 #include "economics/core/planet_database.h"
 #include "economics/core/planet_selection.h"
 #include "economics/ui/economic_sim_widths.h"
-#include "shell/ui/label_helpers.h"
-#include "shell/ui/tool_window_controls.h"
 #include "shell/ui/centre_on_screen.h"
 #include "shell/ui/control_text_applier.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/problem_report.h"
 #include "shell/ui/race_menu.h"
+#include "shell/ui/tool_window_controls.h"
 #include "shell/ui/tool_window_frame.h"
 
 namespace sky {

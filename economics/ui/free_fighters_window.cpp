@@ -11,13 +11,13 @@
 
 #include "economics/core/free_fighter_fields.h"
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
-#include "shell/ui/tool_window_frame.h"
 #include "shell/ui/tool_window_controls.h"
+#include "shell/ui/tool_window_frame.h"
 
 namespace sky {
 

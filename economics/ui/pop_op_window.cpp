@@ -16,14 +16,14 @@
 #include "economics/core/population_optimizer_texts.h"
 #include "shell/core/status_colours.h"
 #include "shell/ui/captioned_frame.h"
-#include "shell/ui/label_helpers.h"
 #include "shell/ui/centre_on_screen.h"
+#include "shell/ui/label_helpers.h"
 #include "shell/ui/locale_number_format.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/numeric_entry.h"
 #include "shell/ui/race_menu.h"
-#include "shell/ui/tool_window_frame.h"
 #include "shell/ui/tool_window_controls.h"
+#include "shell/ui/tool_window_frame.h"
 
 namespace sky {
 
@@ -98,7 +98,8 @@ void PopOp::BuildControls() {
 
     QLabel* label16 = MakeLabel("Climate Death Rate:", "Label16", this);
     lblCDR_ = MakeValueLabel(this, "lblCDR", "Climate death rate");
-    vsbCDR_ = MakeShortBar(this, OptimizerFieldNamed("ClimateDeathRate"), "Climate Death Rate", BarFocus::TabStop);
+    vsbCDR_ =
+        MakeShortBar(this, OptimizerFieldNamed("ClimateDeathRate"), "Climate Death Rate", BarFocus::TabStop);
     label16->setBuddy(vsbCDR_);
 
     cmbRaces_ = new QComboBox(this);
