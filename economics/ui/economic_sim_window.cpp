@@ -384,6 +384,12 @@ void EconomicSim::SetPlanetMenusEnabled(bool enabled) {
     mnuSelectPlanet_->setEnabled(enabled);
 }
 
+void EconomicSim::OfferLoadedDatabase() {
+    if (IsSet(shared_.DatabaseLoaded) && !IsSet(shared_.PlanetListOpen)) {
+        mnuSelectPlanet_->setEnabled(true);
+    }
+}
+
 bool EconomicSim::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         c_.cmdExitSimulator->setFocus(Qt::MouseFocusReason);

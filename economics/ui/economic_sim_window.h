@@ -46,6 +46,10 @@ public:
 
     // The planet list disables "&File" and "&Select Planet" while it is open.
     void SetPlanetMenusEnabled(bool enabled);
+    // Another window has read a planetary database, or has modelled one of its planets here: "&Select
+    // Planet" offers that database as after this window's own Open. While the planet list is open the menu
+    // stays disabled; the list enables it as it closes.
+    void OfferLoadedDatabase();
 
     void SetDatabaseFileChooser(DatabaseFileChooser chooser) { chooseFile_ = std::move(chooser); }
 

@@ -173,6 +173,10 @@ void EmpireTable::OpenPlanetaryDatabase() {
         ReportProblem(this, kOpenDatabaseTitle, FromNative(read.Message));
         return;
     }
+    // The simulator's planet list offers the database read last, whichever window read it.
+    if (auto* simulator = qobject_cast<EconomicSim*>(windows_.Loaded(&SharedState::EconomicSimOpen))) {
+        simulator->OfferLoadedDatabase();
+    }
     Refresh();
 }
 
@@ -226,6 +230,8 @@ void EmpireTable::OpenInSimulator(int row) {
     // After the opening: a simulator that was not open starts with no planet selected.
     shared_.SelectedPlanet = static_cast<int16_t>(record);
     simulator->SetPlanetData();
+    // A simulator modelling a planet of the database can offer the database's other planets too.
+    simulator->OfferLoadedDatabase();
 }
 
 bool EmpireTable::event(QEvent* event) {

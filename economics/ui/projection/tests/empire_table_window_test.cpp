@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableView>
@@ -411,6 +412,62 @@ private slots:
         QTRY_VERIFY(QApplication::activeWindow() == e.table);
         QCOMPARE(e.Model()->rowCount(), 2);
         QCOMPARE(Shown(e.table, "lblPlanetCount"), QString("2 of 2 planets belong to The Lizards."));
+    }
+
+    // However the database came to the table, the simulator's Select Planet lists it: read by the table
+    // while the simulator is open, read while the simulator's planet list is open (the menu comes back as
+    // the list closes), or read by the table before a double-click opens the simulator on one of its planets.
+    void theSimulatorsSelectPlanetListsTheDatabaseTheTableRead_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("simulator open") << QString("simulator open");
+        QTest::newRow("planet list open") << QString("planet list open");
+        QTest::newRow("simulator opened by a double-click") << QString("double-click");
+    }
+    void theSimulatorsSelectPlanetListsTheDatabaseTheTableRead() {
+        QFETCH(QString, when);
+        Empire e(false);
+        PlanetTable two{Generated(0), Generated(3)};
+        WriteFile(ToNative(e.dir + "/Pdata4.dat"), DatabaseBytes(two));
+        e.table->SetDatabaseFileChooser([&](QWidget*, const QString&) {
+            return DatabaseFileChoice{DatabaseFileChoice::Outcome::Chosen, e.dir + "/Pdata3.dat", {}};
+        });
+        EconomicSim* sim = nullptr;
+        if (when != "double-click") {
+            sim = e.p.OpenSimulator();
+            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "Select Planet waits for a database");
+        }
+        if (when == "planet list open") {
+            sim->SetDatabaseFileChooser([&](QWidget*, const QString&) {
+                return DatabaseFileChoice{DatabaseFileChoice::Outcome::Chosen, e.dir + "/Pdata4.dat", {}};
+            });
+            Control<QAction>(sim, "mnuOpen")->trigger();
+            QVERIFY2(e.p.List() != nullptr, "the simulator's own Open shows the planet list");
+        }
+        QVERIFY(ShowAndActivate(e.table));
+        Control<QAction>(e.table, "mnuOpen")->trigger();
+        QCOMPARE(e.Model()->rowCount(), 24);
+        if (when == "planet list open") {
+            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "the open list keeps the menu disabled");
+            QVERIFY(ShowAndActivate(e.p.List()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            QTRY_VERIFY(e.p.List() == nullptr);
+        }
+        if (when == "double-click") {
+            QTableView* view = e.View();
+            const QRect cell = view->visualRect(e.Model()->index(0, static_cast<int>(EmpireColumn::Name)));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            sim = e.p.Simulator();
+            QVERIFY2(sim != nullptr, "a double-click opens the simulator");
+        }
+        QVERIFY2(Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "Select Planet offers the database read");
+        QVERIFY(ShowAndActivate(sim));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(e.p.List() != nullptr);
+        auto* list = Control<QListView>(e.p.List(), "lstPlanetList");
+        QCOMPARE(list->model()->rowCount(), kRecords);
+        QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "the list disables the menu again");
+        e.p.List()->close();
     }
 
     void f1OpensTheHelpAtTheTablesSection() {
