@@ -19,6 +19,10 @@ QSize OuterSize(QWidget* window) {
     QSize size = window->frameGeometry().size();
     QSize inner = window->size();
     if (!window->isVisible()) {
+        // A window given its size while it loads is centred at that size, not at its size hint.
+        if (window->testAttribute(Qt::WA_Resized)) {
+            return window->size();
+        }
         inner = window->sizeHint().expandedTo(window->minimumSize());
         if (window->minimumSize() == window->maximumSize()) {
             inner = window->minimumSize();

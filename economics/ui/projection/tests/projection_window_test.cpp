@@ -332,6 +332,39 @@ private slots:
         }
     }
 
+    // Both look-ahead windows open at their own size, larger than their layouts ask for, and are centred
+    // at that size, so neither reaches past the screen's right edge where the screen is wide enough.
+    void lookAheadWindowsOpenCentredAtTheirSize_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("projection") << QString("Projection");
+        QTest::newRow("empire table") << QString("EmpireTable");
+    }
+    void lookAheadWindowsOpenCentredAtTheirSize() {
+        QFETCH(QString, window);
+        LookAheadProgram p;
+        QWidget* shown = nullptr;
+        if (window == "Projection") {
+            shown = OpenProjection(p.OpenSimulator(), p);
+        } else {
+            shown = p.windows.Open(&SharedState::EmpireTableOpen);
+        }
+        QVERIFY(shown != nullptr);
+        QVERIFY(ShowAndActivate(shown));
+        QVERIFY2(shown->width() > shown->sizeHint().width(), "the window opens wider than its layout asks");
+        const QRect screen = shown->screen()->availableGeometry();
+        const QPoint centre = shown->frameGeometry().center();
+        QVERIFY2(qAbs(centre.x() - screen.center().x()) <= 2 && qAbs(centre.y() - screen.center().y()) <= 2,
+                 qPrintable(QString("%1 is centred: its frame %2,%3 %4x%5 on a screen of %6x%7")
+                                .arg(window)
+                                .arg(shown->frameGeometry().x())
+                                .arg(shown->frameGeometry().y())
+                                .arg(shown->frameGeometry().width())
+                                .arg(shown->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        p.windows.UnloadAll();
+    }
+
     void closesWithTheSimulator() {
         LookAheadProgram p;
         EconomicSim* sim = p.OpenSimulator();
