@@ -80,6 +80,9 @@ EmpireTable::EmpireTable(SharedState& shared, WindowRegistry& windows, QWidget* 
         const int title = heading.horizontalAdvance(EmpireColumnTitle(static_cast<EmpireColumn>(c)));
         tblEmpire_->horizontalHeader()->resizeSection(c, std::max(title + 28, 90));
     }
+    // A planet's name holds up to 20 characters: room for that many letters of average width.
+    const int name = tblEmpire_->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('n'))) + 12;
+    tblEmpire_->horizontalHeader()->resizeSection(static_cast<int>(EmpireColumn::Name), name);
     tblEmpire_->setSortingEnabled(true);
     tblEmpire_->sortByColumn(static_cast<int>(EmpireColumn::PlanetNumber), Qt::AscendingOrder);
 

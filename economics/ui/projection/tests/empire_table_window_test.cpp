@@ -470,6 +470,26 @@ private slots:
         e.p.List()->close();
     }
 
+    // A name of the twenty characters PLANET.NM holds is shown whole when the table opens.
+    void aNameOfTwentyLettersShowsWhole() {
+        const QString longest = "Corvantis Reach West";
+        QCOMPARE(longest.size(), 20);
+        Empire e(false);
+        WriteFile(ToNative(e.dir + "/PLANET.NM"), NamesBytes({{1, longest.toStdString()}}));
+        QVERIFY(ReadPlanetDatabase(e.p.state, ToNative(e.dir + "/Pdata3.dat")));
+        QVERIFY(ShowAndActivate(e.table));
+        e.table->Refresh();
+        QTableView* view = e.View();
+        const int row = 0; // sorted by planet number, planet 1 comes first
+        QCOMPARE(e.Cell(row, EmpireColumn::Name), longest);
+        const int column = static_cast<int>(EmpireColumn::Name);
+        const int needed = view->fontMetrics().horizontalAdvance(longest) + 6;
+        QVERIFY2(view->horizontalHeader()->sectionSize(column) >= needed,
+                 qPrintable(QString("the name column is %1 pixels wide, the name needs %2")
+                                .arg(view->horizontalHeader()->sectionSize(column))
+                                .arg(needed)));
+    }
+
     void f1OpensTheHelpAtTheTablesSection() {
         Empire e;
         QVERIFY(QFile::copy(SKYVELLUM_HELP_FILE, e.p.startDir.filePath(kHelpFileName)));
