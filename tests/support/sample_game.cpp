@@ -36,12 +36,12 @@ private:
 
 // Names made of two syllables and sometimes a numeral, at most 20 characters as PLANET.NM holds them.
 std::string PlanetName(int number, Sequence& seq) {
-    static const char* const kFirst[] = {"Al", "Bel", "Cor", "Dra", "Es", "Fen", "Gal", "Hy", "Ith", "Jor",
-                                         "Kel", "Lum", "Mor", "Nex", "Or", "Pra", "Quel", "Ros", "Syl", "Tor",
-                                         "Ul", "Ver", "Wyn", "Xan", "Yor", "Zel"};
-    static const char* const kSecond[] = {"amar", "benis", "cadia", "doris", "ethon", "goria", "hallow",
-                                          "ion", "kara", "lune", "mede", "nova", "phor", "rigel", "stead",
-                                          "thys", "vane", "wick"};
+    static const char* const kFirst[] = {"Al",  "Bel", "Cor", "Dra", "Es",  "Fen", "Gal", "Hy",   "Ith",
+                                         "Jor", "Kel", "Lum", "Mor", "Nex", "Or",  "Pra", "Quel", "Ros",
+                                         "Syl", "Tor", "Ul",  "Ver", "Wyn", "Xan", "Yor", "Zel"};
+    static const char* const kSecond[] = {"amar",   "benis", "cadia", "doris", "ethon", "goria",
+                                          "hallow", "ion",   "kara",  "lune",  "mede",  "nova",
+                                          "phor",   "rigel", "stead", "thys",  "vane",  "wick"};
     static const char* const kNumeral[] = {"", "", "", " II", " III", " IV", " Prime", " Minor"};
     std::string name = kFirst[(number * 7 + seq.Between(0, 25)) % 26];
     name += kSecond[seq.Between(0, 17)];

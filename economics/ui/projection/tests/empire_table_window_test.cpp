@@ -434,7 +434,8 @@ private slots:
         EconomicSim* sim = nullptr;
         if (when != "double-click") {
             sim = e.p.OpenSimulator();
-            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "Select Planet waits for a database");
+            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(),
+                     "Select Planet waits for a database");
         }
         if (when == "planet list open") {
             sim->SetDatabaseFileChooser([&](QWidget*, const QString&) {
@@ -447,7 +448,8 @@ private slots:
         Control<QAction>(e.table, "mnuOpen")->trigger();
         QCOMPARE(e.Model()->rowCount(), 24);
         if (when == "planet list open") {
-            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "the open list keeps the menu disabled");
+            QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(),
+                     "the open list keeps the menu disabled");
             QVERIFY(ShowAndActivate(e.p.List()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
             QTRY_VERIFY(e.p.List() == nullptr);
@@ -460,7 +462,8 @@ private slots:
             sim = e.p.Simulator();
             QVERIFY2(sim != nullptr, "a double-click opens the simulator");
         }
-        QVERIFY2(Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "Select Planet offers the database read");
+        QVERIFY2(Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(),
+                 "Select Planet offers the database read");
         QVERIFY(ShowAndActivate(sim));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(e.p.List() != nullptr);
