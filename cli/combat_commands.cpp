@@ -63,7 +63,7 @@ void WriteDefenceState(const DefenceState& state, JsonWriter& out) {
     out.EndObject();
 }
 
-void Defence(const Json& input, const NumberFormat& format, JsonWriter& out) {
+void Defence(const InputObject& input, const NumberFormat& format, JsonWriter& out) {
     SharedState shared;
     InitializeSharedState(shared, "");
     JsonInput in(input);
@@ -108,7 +108,7 @@ int16_t ScrollValueOfOdds(const Json& odds) {
     return static_cast<int16_t>(step);
 }
 
-void MineHit(const Json& input, const NumberFormat& format, JsonWriter& out) {
+void MineHit(const InputObject& input, const NumberFormat& format, JsonWriter& out) {
     combat::MineHitState state;
     combat::InitializeMineHitValues(state);
     const combat::MineHitField& bar = combat::MineHitFieldNamed("vsbMineOdds");

@@ -137,7 +137,7 @@ void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
 
 // The state an input object describes: the simulator's opening values, with each field the object gives.
 // Unless `rawModel` is set, the choices are then made as the window's lists make them (ApplyChoices).
-EconomicState ReadEconomicState(const Json& input, bool rawModel) {
+EconomicState ReadEconomicState(const InputObject& input, bool rawModel) {
     EconomicState s;
     FillNameTables(s);
     InitializeValues(s, 0);
@@ -176,7 +176,7 @@ EconomicState ReadEconomicState(const Json& input, bool rawModel) {
 
 // `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
 // in the window, instead of making the whole list anew for every object.
-void Economics(const Json& input, bool rawModel, const NumberFormat& format, ControlTexts& texts,
+void Economics(const InputObject& input, bool rawModel, const NumberFormat& format, ControlTexts& texts,
                JsonWriter& out) {
     EconomicState s = ReadEconomicState(input, rawModel);
     const EconomicColours colours = CalculateEconomics(s);
@@ -201,7 +201,7 @@ void Economics(const Json& input, bool rawModel, const NumberFormat& format, Con
 }
 
 // The advice for the state an object describes, under the names the projection's columns use.
-void Advise(const Json& input, bool rawModel, int32_t turns, JsonWriter& out) {
+void Advise(const InputObject& input, bool rawModel, int32_t turns, JsonWriter& out) {
     const EconomicState s = ReadEconomicState(input, rawModel);
     const TaxAdvice advice = turns > 1 ? AdviseTaxOverTurns(s, turns) : AdviseTax(s);
     const auto rate = [&out](const char* key, const std::optional<int16_t>& value) {
@@ -230,7 +230,7 @@ void AddRawModelFlag(CLI::App& command, bool& rawModel) {
                      "by the native race");
 }
 
-void Population(const Json& input, const NumberFormat& format, JsonWriter& out) {
+void Population(const InputObject& input, const NumberFormat& format, JsonWriter& out) {
     PopOptimizerState state;
     InitializeOptimizer(state, 0);
     // The climate check box has no field of the record; the optimizer opens with it ticked.
@@ -251,7 +251,7 @@ void Population(const Json& input, const NumberFormat& format, JsonWriter& out) 
     out.EndObject();
 }
 
-void Fighters(const Json& input, const NumberFormat&, JsonWriter& out) {
+void Fighters(const InputObject& input, const NumberFormat&, JsonWriter& out) {
     const FreeFighterField& cargoField = FreeFighterFieldNamed("Cargo");
     auto cargo = static_cast<int16_t>(cargoField.Default);
     JsonInput in(input);
@@ -346,7 +346,7 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         [texts = std::make_shared<ControlTexts>(), rawModel](const Json& input, const NumberFormat& format,
+         [texts = std::make_shared<ControlTexts>(), rawModel](const InputObject& input, const NumberFormat& format,
                                                               JsonWriter& out) {
              Economics(input, *rawModel, format, *texts, out);
          },
@@ -354,7 +354,7 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"advise",
          "Tax advisor: the highest colonist and native tax rates whose people's happiness does not fall, for "
          "the next turn or over --turns turns, with the incomes at those rates.",
-         [rawModel = adviseRawModel, turns](const Json& input, const NumberFormat&, JsonWriter& out) {
+         [rawModel = adviseRawModel, turns](const InputObject& input, const NumberFormat&, JsonWriter& out) {
              Advise(input, *rawModel, *turns, out);
          },
          [rawModel = adviseRawModel, turns](CLI::App& command) {

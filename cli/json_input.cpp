@@ -7,45 +7,67 @@
 
 namespace sky::cli {
 
-JsonInput::JsonInput(const Json& input) : input_(input) {
-    if (!input_.is_object()) {
-        throw InputError("each input must be a JSON object of field names and values, not " + Describe(input));
+JsonInput::JsonInput(const InputObject& input) : input_(input) {
+    if (!input_.IsObject()) {
+        throw InputError("each input must be a JSON object of field names and values, not " +
+                         Describe(input_.NotAnObject()));
+    }
+    if (input_.FieldCount() > kFewFields) {
+        claimedMore_.resize(input_.FieldCount() - kFewFields);
     }
 }
 
 std::string RangeText(int64_t low, int64_t high) { return std::to_string(low) + ".." + std::to_string(high); }
 
-int64_t WholeNumberInRange(const Json& value, const std::string& name, int64_t low, int64_t high) {
-    const std::string range = RangeText(low, high);
-    const auto outside = [&](const std::string& what) {
-        return InputError("field " + name + " is " + what + ", outside its range " + range);
-    };
-    // JSON reading keeps a whole number beyond 64 bits only as a double: it is out of range, not a fraction.
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && std::floor(number) == number && std::fabs(number) >= 9.2e18) {
-            throw outside(std::string(number < 0 ? "a negative" : "a") + " whole number beyond 64 bits");
-        }
-    }
-    if (!value.is_number_integer()) {
-        throw InputError("field " + name + " must be a whole number in " + range + ", not " + Describe(value));
-    }
+namespace {
+
+InputError Outside(std::string_view name, const std::string& what, int64_t low, int64_t high) {
+    return InputError("field " + std::string(name) + " is " + what + ", outside its range " + RangeText(low, high));
+}
+
+} // namespace
+
+int64_t WholeNumberInRange(const Json& value, std::string_view name, int64_t low, int64_t high) {
     // Unsigned values are compared as such, so that one beyond 64 signed bits cannot wrap into range.
     if (value.is_number_unsigned()) {
         const uint64_t raw = value.get<uint64_t>();
         if (high < 0 || raw > static_cast<uint64_t>(high) || static_cast<int64_t>(raw) < low) {
-            throw outside(std::to_string(raw));
+            throw Outside(name, std::to_string(raw), low, high);
         }
         return static_cast<int64_t>(raw);
     }
-    const int64_t number = value.get<int64_t>();
-    if (number < low || number > high) {
-        throw outside(std::to_string(number));
+    if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < low || number > high) {
+            throw Outside(name, std::to_string(number), low, high);
+        }
+        return number;
     }
-    return number;
+    // JSON reading keeps a whole number beyond 64 bits only as a double: it is out of range, not a fraction.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::floor(number) == number && std::fabs(number) >= 9.2e18) {
+            throw Outside(name, std::string(number < 0 ? "a negative" : "a") + " whole number beyond 64 bits", low,
+                          high);
+        }
+    }
+    throw InputError("field " + std::string(name) + " must be a whole number in " + RangeText(low, high) +
+                     ", not " + Describe(value));
 }
 
-std::optional<int64_t> JsonInput::Take(const std::string& key, int64_t low, int64_t high) {
+void JsonInput::Claim(size_t field) {
+    if (field < kFewFields) {
+        claimedFew_.set(field);
+    } else {
+        claimedMore_[field - kFewFields] = true;
+    }
+}
+
+bool JsonInput::Claimed(size_t field) const {
+    return field < kFewFields ? claimedFew_.test(field) : claimedMore_[field - kFewFields];
+}
+
+std::optional<int64_t> JsonInput::Take(std::string_view key, int64_t low, int64_t high) {
     const Json* value = Find(key);
     if (value == nullptr) {
         return std::nullopt;
@@ -53,17 +75,26 @@ std::optional<int64_t> JsonInput::Take(const std::string& key, int64_t low, int6
     return WholeNumberInRange(*value, key, low, high);
 }
 
-const Json* JsonInput::Find(const std::string& key) {
-    claimed_.insert(key);
-    auto it = input_.find(key);
-    return it == input_.end() ? nullptr : &*it;
+const Json* JsonInput::Find(std::string_view key) {
+    const size_t field = input_.FieldNamed(key);
+    if (field == InputObject::kNoField) {
+        return nullptr;
+    }
+    Claim(field);
+    return &input_.Value(field);
 }
 
 void JsonInput::RejectUnknownKeys() const {
-    for (const auto& [key, value] : input_.items()) {
-        if (!claimed_.contains(key)) {
-            throw InputError("unknown field " + Quoted(key));
+    // The first in byte order, not in the order given: the message names the same key whatever order a
+    // script writes its fields in.
+    std::optional<std::string_view> first;
+    for (size_t field = 0; field < input_.FieldCount(); ++field) {
+        if (!Claimed(field) && (!first || input_.Key(field) < *first)) {
+            first = input_.Key(field);
         }
+    }
+    if (first) {
+        throw InputError("unknown field " + Quoted(*first));
     }
 }
 

@@ -2,11 +2,14 @@
 // within its control's range when present, and any key that no field claims is an error.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/input_object.h"
 #include "cli/subcommand.h"
 #include "shell/core/input_field.h"
 
@@ -14,11 +17,11 @@ namespace sky::cli {
 
 class JsonInput {
 public:
-    explicit JsonInput(const Json& input);
+    explicit JsonInput(const InputObject& input);
 
     // Stores the field into `target` when present; leaves `target` alone otherwise. Throws InputError
     // naming the field and its range for a value that is not a whole number in [low, high].
-    template <typename Int> void Integer(const std::string& key, int64_t low, int64_t high, Int& target) {
+    template <typename Int> void Integer(std::string_view key, int64_t low, int64_t high, Int& target) {
         if (auto value = Take(key, low, high)) {
             target = static_cast<Int>(*value);
         }
@@ -26,7 +29,7 @@ public:
 
     // The same for the input `field` of a core's table, by its name and within its range.
     template <typename Record, typename Int> void Integer(const InputField<Record>& field, Int& target) {
-        Integer(std::string(field.Name), field.Low, field.High, target);
+        Integer(field.Name, field.Low, field.High, target);
     }
 
     // Every input of `table` that its record holds, in the table's order, into `record`.
@@ -41,31 +44,38 @@ public:
         if (!field.Member.InRecord()) {
             return;
         }
-        if (auto value = Take(std::string(field.Name), field.Low, field.High)) {
+        if (auto value = Take(field.Name, field.Low, field.High)) {
             field.Member.Set(record, static_cast<int32_t>(*value));
         }
     }
 
     // The field of another kind (a text, a table) for the caller to read, or nullptr when absent; the key
     // counts as known either way.
-    const Json* Find(const std::string& key);
+    const Json* Find(std::string_view key);
 
-    bool Has(const std::string& key) const { return input_.contains(key); }
+    bool Has(std::string_view key) const { return input_.FieldNamed(key) != InputObject::kNoField; }
 
-    // Throws InputError for the first key that no Integer or Find call claimed.
+    // Throws InputError for the first key, in byte order, that no Integer or Find call claimed.
     void RejectUnknownKeys() const;
 
 private:
-    std::optional<int64_t> Take(const std::string& key, int64_t low, int64_t high);
+    std::optional<int64_t> Take(std::string_view key, int64_t low, int64_t high);
 
-    const Json& input_;
-    std::set<std::string> claimed_;
+    void Claim(size_t field);
+    bool Claimed(size_t field) const;
+
+    const InputObject& input_;
+    // A mark per field of the input, by its place: the first fields' in a word of bits, so that reading
+    // an ordinary object allocates nothing.
+    static constexpr size_t kFewFields = 64;
+    std::bitset<kFewFields> claimedFew_;
+    std::vector<bool> claimedMore_;
 };
 
 // The range "low..high" as messages write it.
 std::string RangeText(int64_t low, int64_t high);
 
 // Checks a whole number against [low, high] as Integer does; `name` is the field as the message names it.
-int64_t WholeNumberInRange(const Json& value, const std::string& name, int64_t low, int64_t high);
+int64_t WholeNumberInRange(const Json& value, std::string_view name, int64_t low, int64_t high);
 
 } // namespace sky::cli

@@ -1,108 +1,168 @@
 // Bounded reading of the stream's inputs; see json_reader.h.
 #include "cli/json_reader.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
+
+// RapidJSON passes over blanks and copies texts sixteen bytes at a time where the processor allows it.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
+#include <rapidjson/encodings.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include "cli/input_text.h"
 
 namespace sky::cli {
 
 namespace {
 
-// Builds the value the reader reports, as nlohmann's own builder does, until a limit is broken; from
-// then on it only lets the reader run to the end of the value, so the stream stays in step and the next
-// input is read as usual.
-class BoundedBuilder {
+// Builds the input the reader reports until a limit is broken; from then on it only lets the reader run to
+// the end of the value, so the stream stays in step and the next input is read as usual. The fields of the
+// input object go into its flat list; values inside them, and an input that is no object, become nlohmann
+// values as a handler reads them.
+class InputBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, InputBuilder> {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    explicit InputBuilder(InputObject& input) : input_(input) {}
 
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(number_integer_t value) { return Add(value); }
-    bool number_unsigned(number_unsigned_t value) { return Add(value); }
-    bool number_float(number_float_t value, const string_t&) { return Add(value); }
-    bool string(string_t& value) { return Add(std::move(value)); }
-    bool binary(binary_t& value) { return Add(Json::binary(std::move(value))); }
+    // `plain` when the value's text holds no byte beyond ASCII and no escape, so that none of its texts
+    // needs checking.
+    void Start(bool plain) {
+        plain_ = plain;
+        open_.clear();
+        slot_ = nullptr;
+        depth_ = 0;
+        refusal_.clear();
+        unusable_.clear();
+    }
 
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
+    bool Null() { return Add(nullptr); }
+    bool Bool(bool value) { return Add(value); }
+    // A whole number without a sign is unsigned and one with a sign signed, as nlohmann keeps them.
+    bool Int(int value) { return Add(static_cast<Json::number_integer_t>(value)); }
+    bool Int64(int64_t value) { return Add(static_cast<Json::number_integer_t>(value)); }
+    bool Uint(unsigned value) { return Add(static_cast<Json::number_unsigned_t>(value)); }
+    bool Uint64(uint64_t value) { return Add(static_cast<Json::number_unsigned_t>(value)); }
+    bool Double(double value) { return Add(value); }
+    bool String(const char* text, rapidjson::SizeType size, bool) {
+        if (!WellFormed({text, size})) {
+            return false;
+        }
+        return !Building() || Add(std::string(text, size));
+    }
 
-    bool key(string_t& key) {
-        if (Building()) {
-            Json& object = *open_.back();
-            if (std::string problem = DuplicateKeyProblem(object, key); !problem.empty()) {
-                Refuse(problem);
-            } else {
-                slot_ = &object[key];
+    bool StartObject() { return Open(Json::value_t::object); }
+    bool StartArray() { return Open(Json::value_t::array); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    bool Key(const char* text, rapidjson::SizeType size, bool) {
+        const std::string_view key(text, size);
+        if (!WellFormed(key)) {
+            return false;
+        }
+        if (!Building()) {
+            return true;
+        }
+        if (open_.empty()) {
+            // A field of the input object itself; its key stays where the reader decoded it.
+            if (!input_.AddKey(key)) {
+                Refuse(DuplicateKeyProblem(key));
             }
+            return true;
+        }
+        Json& object = *open_.back();
+        if (object.contains(key)) {
+            Refuse(DuplicateKeyProblem(key));
+        } else {
+            slot_ = &object[std::string(key)];
         }
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        // A number beyond a double (1e400) is a value JSON allows but no reader can hold.
-        unusable_ = error.id == 406 ? "holds a number too large to read: " + Printable(error.what())
-                                    : "is not valid JSON: " + Printable(error.what());
-        return false;
-    }
-
-    Json& Root() { return root_; }
     const std::string& Refusal() const { return refusal_; }
+    // Why the builder stopped the reader, when it did.
     const std::string& Unusable() const { return unusable_; }
 
 private:
     bool Building() const { return refusal_.empty(); }
-    void Refuse(const std::string& why) { refusal_ = why; }
+    void Refuse(std::string why) { refusal_ = std::move(why); }
 
-    // Where the next value goes: the root, the end of the open array, or the slot of the last key.
-    Json* Place(Json&& value) {
-        if (open_.empty()) {
-            root_ = std::move(value);
-            return &root_;
+    // Every text must be UTF-8, as nlohmann holds them (and the answers must be). The text is checked
+    // here once decoded rather than by the reader byte by byte, since most inputs are plain ASCII; the
+    // check after decoding also catches the escape of a lone surrogate (\udc00), which RapidJSON lets
+    // through as bytes that are no UTF-8 and nlohmann refuses.
+    bool WellFormed(std::string_view text) {
+        if (plain_) {
+            return true;
         }
-        Json& container = *open_.back();
-        if (container.is_array()) {
-            container.push_back(std::move(value));
-            return &container.back();
-        }
-        *slot_ = std::move(value);
-        return slot_;
-    }
-
-    bool Add(Json&& value) {
-        if (Building()) {
-            Place(std::move(value));
-        }
-        return true;
-    }
-
-    bool Open(Json&& empty) {
-        ++depth_;
-        if (Building()) {
-            if (std::string problem = NestingProblem(depth_); !problem.empty()) {
-                Refuse(problem);
-            } else {
-                open_.push_back(Place(std::move(empty)));
+        rapidjson::StringStream in(text.data());
+        struct Discard {
+            void Put(char) {}
+        } out;
+        while (static_cast<size_t>(in.Tell()) < text.size()) {
+            if (!rapidjson::UTF8<>::Validate(in, out)) {
+                unusable_ = "is not valid JSON: a text holds bytes that are no UTF-8, or the escape of a "
+                            "surrogate (U+D800..U+DFFF) that is no character";
+                return false;
             }
         }
         return true;
     }
 
-    bool Close() {
+    // Where the next value goes: the input itself, the field just named, the end of the open array, or
+    // the slot of the last key of the open object.
+    // Each value is made where it goes, from what the reader gave.
+    template <typename Value> Json* Place(Value&& value) {
+        if (open_.empty()) {
+            if (depth_ == 0) {
+                input_.NotAnObjectSlot() = std::forward<Value>(value);
+                return &input_.NotAnObjectSlot();
+            }
+            return &input_.AddValue(std::forward<Value>(value));
+        }
+        Json& container = *open_.back();
+        if (container.is_array()) {
+            return &container.emplace_back(std::forward<Value>(value));
+        }
+        *slot_ = std::forward<Value>(value);
+        return slot_;
+    }
+
+    template <typename Value> bool Add(Value&& value) {
         if (Building()) {
+            Place(std::forward<Value>(value));
+        }
+        return true;
+    }
+
+    bool Open(Json::value_t kind) {
+        if (Building()) {
+            if (std::string problem = NestingProblem(depth_ + 1); !problem.empty()) {
+                Refuse(std::move(problem));
+            } else if (depth_ == 0 && kind == Json::value_t::object) {
+                input_.StartObject();
+            } else {
+                open_.push_back(Place(Json(kind)));
+            }
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool Close() {
+        // The input object itself is not among the open values.
+        if (Building() && !open_.empty()) {
             open_.pop_back();
         }
         --depth_;
         return true;
     }
 
-    Json root_;
+    InputObject& input_;
+    bool plain_ = true;
     std::vector<Json*> open_;
     Json* slot_ = nullptr;
     int depth_ = 0;
@@ -122,6 +182,33 @@ std::string_view CutAtCharacter(std::string_view text, size_t longest) {
     return text.substr(0, end);
 }
 
+// RapidJSON's reason as a clause of a message: "Invalid value." becomes "invalid value".
+std::string Reason(rapidjson::ParseErrorCode code) {
+    std::string reason = rapidjson::GetParseError_En(code);
+    if (!reason.empty() && reason.back() == '.') {
+        reason.pop_back();
+    }
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') {
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    }
+    return reason;
+}
+
+// The message for a text the reader stopped at, with where it stopped and the text from there up to the
+// end of its line.
+std::string UnreadableText(const rapidjson::ParseResult& error, const InputText::Value& value) {
+    std::string message = error.Code() == rapidjson::kParseErrorNumberTooBig
+                              ? "holds a number too large to read"
+                              : "is not valid JSON: " + Reason(error.Code());
+    message += " at byte " + std::to_string(error.Offset() + 1) + " of the input";
+    const std::string_view rest = std::string_view(value.Text, value.Size).substr(std::min(error.Offset(), value.Size));
+    constexpr size_t kShownBytes = 20;
+    if (const std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kShownBytes)); !shown.empty()) {
+        message += ": " + Printable(shown);
+    }
+    return message;
+}
+
 } // namespace
 
 std::string NestingProblem(int depth) {
@@ -132,10 +219,7 @@ std::string NestingProblem(int depth) {
            " levels deep, which no field takes";
 }
 
-std::string DuplicateKeyProblem(const Json& object, const std::string& key) {
-    if (!object.contains(key)) {
-        return {};
-    }
+std::string DuplicateKeyProblem(std::string_view key) {
     return "the object gives the field " + Quoted(key) + " more than once";
 }
 
@@ -194,25 +278,60 @@ std::string Printable(std::string_view text, size_t longest) {
     return out;
 }
 
-ReadResult ReadInput(std::istream& in) {
+// Texts decoded where they are, so that a key is never copied; doubles read to the last bit; and the reader
+// stops at the end of the value, since the stream goes on after it. A value nested deeper than any input
+// may be is read without recursion, so that its depth costs memory and never the stack; every other value
+// by RapidJSON's quicker recursive reader, whose depth is then at most that limit.
+constexpr unsigned kReadFlags =
+    rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseStopWhenDoneFlag;
+constexpr unsigned kDeepReadFlags = kReadFlags | rapidjson::kParseIterativeFlag;
+
+struct InputReader::Parser {
+    Parser(std::istream& in, InputObject& input) : Text(in), Builder(input) {}
+    InputText Text;
+    rapidjson::Reader Reader;
+    InputBuilder Builder;
+};
+
+InputReader::InputReader(std::istream& in) : parser_(std::make_unique<Parser>(in, input_)) {}
+
+InputReader::~InputReader() = default;
+
+ReadResult InputReader::Next() {
     ReadResult result;
-    in >> std::ws;
-    if (in.peek() == std::char_traits<char>::eof()) {
+    input_.Clear();
+    InputText& text = parser_->Text;
+    if (!text.SkipBlanks()) {
         return result;
     }
-    BoundedBuilder builder;
-    // Not strict: the reader stops at the end of the value, and the stream goes on after it.
-    const bool read = Json::sax_parse(in, &builder, Json::input_format_t::json, false);
-    if (!read) {
+    // A byte order mark before a value is passed over, as it always was: a file saved by an editor that
+    // writes one still reads.
+    if (text.First() == '\xEF') {
+        if (!text.SkipPrefix("\xEF\xBB\xBF", 3) || !text.SkipBlanks()) {
+            result.What = ReadResult::Kind::Unusable;
+            result.Message = "is not valid JSON: a byte order mark is cut short or followed by nothing";
+            return result;
+        }
+    }
+    const InputText::Value value = text.NextValue();
+    rapidjson::InsituStringStream in(value.Text);
+    InputBuilder& builder = parser_->Builder;
+    builder.Start(value.Plain);
+    const rapidjson::ParseResult read = value.Depth <= static_cast<uint64_t>(kDeepestNesting)
+                                            ? parser_->Reader.Parse<kReadFlags>(in, builder)
+                                            : parser_->Reader.Parse<kDeepReadFlags>(in, builder);
+    if (read.IsError()) {
         result.What = ReadResult::Kind::Unusable;
-        result.Message = builder.Unusable();
+        result.Message =
+            read.Code() == rapidjson::kParseErrorTermination ? builder.Unusable() : UnreadableText(read, value);
     } else if (!builder.Refusal().empty()) {
         result.What = ReadResult::Kind::Refused;
         result.Message = builder.Refusal();
     } else {
         result.What = ReadResult::Kind::Value;
-        result.Value = std::move(builder.Root());
     }
+    // The keys of the input stay in the text until the next input is read.
+    text.Consume(read.IsError() ? value.Size : in.Tell());
     return result;
 }
 

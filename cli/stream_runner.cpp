@@ -12,28 +12,30 @@ namespace sky::cli {
 int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in, std::ostream& out,
               std::ostream& errors) {
     const std::string who = "skyvellum-calc " + command.Name;
+    // Made only for a message: an answered object costs no text of its own.
+    const auto where = [&who](long objectNumber) { return who + ": input " + std::to_string(objectNumber); };
     int status = kExitOk;
     JsonWriter answer;
+    InputReader reader(in);
     for (long objectNumber = 1;; ++objectNumber) {
-        ReadResult input = ReadInput(in);
-        if (input.What == ReadResult::Kind::End) {
+        const ReadResult read = reader.Next();
+        if (read.What == ReadResult::Kind::End) {
             break;
         }
-        const std::string where = who + ": input " + std::to_string(objectNumber);
-        if (input.What == ReadResult::Kind::Unusable) {
-            errors << where << " " << input.Message << "\n";
+        if (read.What == ReadResult::Kind::Unusable) {
+            errors << where(objectNumber) << " " << read.Message << "\n";
             return kExitInputError;
         }
-        if (input.What == ReadResult::Kind::Refused) {
-            errors << where << ": " << input.Message << "\n";
+        if (read.What == ReadResult::Kind::Refused) {
+            errors << where(objectNumber) << ": " << read.Message << "\n";
             status = kExitInputError;
             continue;
         }
         try {
             answer.Clear();
-            command.Handler(input.Value, format, answer);
+            command.Handler(reader.Input(), format, answer);
         } catch (const InputError& error) {
-            errors << where << ": " << error.what() << "\n";
+            errors << where(objectNumber) << ": " << error.what() << "\n";
             status = kExitInputError;
             continue;
         }

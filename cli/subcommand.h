@@ -26,9 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One input as read (input_object.h).
+class InputObject;
+
 // Writes the answer to one input object into `answer`, a writer cleared for it. An InputError thrown
 // part-way leaves a half-written answer, which the caller drops.
-using ObjectHandler = std::function<void(const Json& input, const NumberFormat& format, JsonWriter& answer)>;
+using ObjectHandler =
+    std::function<void(const InputObject& input, const NumberFormat& format, JsonWriter& answer)>;
 
 struct StreamSubcommand {
     std::string Name;
