@@ -46,6 +46,20 @@ bool OnlyPrintable(const std::string& text) {
     return true;
 }
 
+// An object of `count` fields f0, f1, ..., and then `again` once more when it is not empty: enough fields
+// that the reader no longer looks them up one by one.
+std::string ManyFields(int count, const std::string& again) {
+    std::string out = "{";
+    for (int i = count - 1; i >= 0; --i) {
+        out += "\"f" + std::to_string(i) + "\":1,";
+    }
+    if (!again.empty()) {
+        out += "\"" + again + "\":2,";
+    }
+    out.back() = '}';
+    return out;
+}
+
 struct HostileCase {
     const char* Name;
     const char* Subcommand;
@@ -90,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "field GroundDefenceValues must be an array of 12 whole numbers in 0..100, not an array of 1"},
         HostileCase{"InvalidValueHiddenByALaterOne", "fighters", R"({"Cargo":"x","Cargo":5})",
                     "the object gives the field \"Cargo\" more than once"},
+        HostileCase{"DuplicateOfAnEarlyFieldAfterManyOthers", "population", ManyFields(40, "f3"),
+                    "the object gives the field \"f3\" more than once"},
+        HostileCase{"DuplicateOfTheLastOfManyFields", "population", ManyFields(40, "f39"),
+                    "the object gives the field \"f39\" more than once"},
+        HostileCase{"UnknownKeysNamedInByteOrder", "population", ManyFields(40, ""), "unknown field \"f0\""},
         HostileCase{"DuplicateInsideAnArray", "defence", R"({"GroundAttackValues":[{"a":1,"a":2}]})",
                     "the object gives the field \"a\" more than once"},
         HostileCase{"LineEndInAKey", "fighters", R"({"Te\nmp":1})", "unknown field \"Te\\nmp\""},
@@ -113,6 +132,34 @@ TEST(HostileStreamTest, TextThatIsNotJsonIsShownWithItsControlBytesEscaped) {
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_NE(run.Stderr.find("input 2 is not valid JSON"), std::string::npos) << run.Stderr;
     EXPECT_TRUE(OnlyPrintable(run.Stderr)) << "the reader's own message must not carry the escape byte";
+}
+
+TEST(HostileStreamTest, EscapeOfALoneSurrogateIsNoText) {
+    const CalcResult run = RunCalc({"fighters"}, "{}\n{\"Ca\\udc00rgo\": 1}\n");
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Stderr.find("input 2 is not valid JSON"), std::string::npos) << run.Stderr;
+    EXPECT_TRUE(OnlyPrintable(run.Stderr));
+}
+
+// The input is read in chunks of what the stream holds, so objects fall across the chunks' edges at every
+// place: the answers must not depend on where.
+TEST(HostileStreamTest, AnswersDoNotDependOnHowTheObjectsAreLaidOut) {
+    std::string compact;
+    std::string spread;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string cargo = std::to_string(i % 1000);
+        compact += "{\"Cargo\":" + cargo + "}\n";
+        spread += std::string(static_cast<size_t>(i % 37), ' ') + "{\n  \"Cargo\" :\t" + cargo + "\n}" +
+                  (i % 3 == 0 ? " " : "\n");
+    }
+    const CalcResult byLines = RunCalc({"fighters"}, compact);
+    const CalcResult bySpread = RunCalc({"fighters"}, spread);
+    ASSERT_EQ(byLines.ExitStatus, 0) << byLines.Stderr;
+    ASSERT_EQ(bySpread.ExitStatus, 0) << bySpread.Stderr;
+    ASSERT_EQ(byLines.Lines().size(), 4000u);
+    EXPECT_EQ(bySpread.Lines(), byLines.Lines()) << "an object spread over lines is answered as on one line";
+    EXPECT_EQ(byLines.Lines()[999], RunCalc({"fighters"}, R"({"Cargo":999})").Lines().at(0))
+        << "an object deep in a long stream is answered as on its own";
 }
 
 // Runs the program with a shell redirection of its own for standard input or output.
