@@ -2,6 +2,7 @@
 #include "cli/json_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -40,12 +41,39 @@ public:
 
     bool Null() { return Add(nullptr); }
     bool Bool(bool value) { return Add(value); }
-    // A whole number without a sign is unsigned and one with a sign signed, as nlohmann keeps them.
-    bool Int(int value) { return Add(static_cast<Json::number_integer_t>(value)); }
-    bool Int64(int64_t value) { return Add(static_cast<Json::number_integer_t>(value)); }
-    bool Uint(unsigned value) { return Add(static_cast<Json::number_unsigned_t>(value)); }
-    bool Uint64(uint64_t value) { return Add(static_cast<Json::number_unsigned_t>(value)); }
-    bool Double(double value) { return Add(value); }
+    // Numbers come as their text and are told apart as nlohmann tells them: a whole number with a sign
+    // is signed and one without unsigned, when it fits in 64 bits; anything else is a double. RapidJSON's
+    // own conversion is not used: it would call them otherwise, and its exact one misreads a zero with an
+    // exponent.
+    bool RawNumber(const char* text, rapidjson::SizeType size, bool) {
+        const char* const end = text + size;
+        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+            if (text[0] == '-') {
+                Json::number_integer_t number = 0;
+                if (std::from_chars(text, end, number).ec == std::errc()) {
+                    return Add(number);
+                }
+            } else {
+                Json::number_unsigned_t number = 0;
+                if (std::from_chars(text, end, number).ec == std::errc()) {
+                    return Add(number);
+                }
+            }
+        }
+        double number = 0;
+        const auto read = std::from_chars(text, end, number);
+        if (read.ec == std::errc::result_out_of_range) {
+            // Too small to tell from zero is zero, as strtod makes it; too large is no number to read. Only
+            // an exponent makes a number too large here, since RapidJSON refuses 309 digits and more.
+            const char* exponent = std::find_if(text, end, [](char c) { return c == 'e' || c == 'E'; });
+            if (exponent == end || (exponent + 1 < end && exponent[1] == '-')) {
+                return Add(text[0] == '-' ? -0.0 : 0.0);
+            }
+            unusable_ = "holds a number too large to read: " + Printable(std::string_view(text, size), 40);
+            return false;
+        }
+        return Add(number);
+    }
     bool String(const char* text, rapidjson::SizeType size, bool) {
         if (!WellFormed({text, size})) {
             return false;
@@ -278,12 +306,12 @@ std::string Printable(std::string_view text, size_t longest) {
     return out;
 }
 
-// Texts decoded where they are, so that a key is never copied; doubles read to the last bit; and the reader
+// Texts decoded where they are, so that a key is never copied; numbers as their text; and the reader
 // stops at the end of the value, since the stream goes on after it. A value nested deeper than any input
 // may be is read without recursion, so that its depth costs memory and never the stack; every other value
 // by RapidJSON's quicker recursive reader, whose depth is then at most that limit.
 constexpr unsigned kReadFlags =
-    rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseStopWhenDoneFlag;
+    rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
 constexpr unsigned kDeepReadFlags = kReadFlags | rapidjson::kParseIterativeFlag;
 
 struct InputReader::Parser {
