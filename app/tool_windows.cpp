@@ -28,11 +28,13 @@ const ToolWindowRow kToolWindows[] = {
      nullptr,
      [](C c) -> QWidget* { return new PopOp(c.State, c.MainWindow); }},
     {"EconomicSim",
-     {&SharedState::EconomicSimOpen, MainMenu::Economics, "&Planetary Economic Simulator", "mnuPlanetarySimulator"},
+     {&SharedState::EconomicSimOpen, MainMenu::Economics, "&Planetary Economic Simulator",
+      "mnuPlanetarySimulator"},
      nullptr,
      [](C c) -> QWidget* { return new EconomicSim(c.State, c.Windows, c.MainWindow); }},
     {"FreeFighters",
-     {&SharedState::FreeFightersOpen, MainMenu::Economics, "&Free Fighter Production", "mnuFreeFighterProduction"},
+     {&SharedState::FreeFightersOpen, MainMenu::Economics, "&Free Fighter Production",
+      "mnuFreeFighterProduction"},
      nullptr,
      [](C c) -> QWidget* { return new FreeFighters(c.State); }},
     {"EmpireTable",
@@ -57,8 +59,8 @@ const ToolWindowRow kToolWindows[] = {
      [](C c) -> QWidget* { return new MineHit(c.State); }},
     // Help menu, after Index:
     {"MissionOrderRef",
-     {&SharedState::MissionOrderRefOpen, MainMenu::Help, "&Mission Order Reference", "mnuMissionOrderReference",
-      "mnuDivider2"},
+     {&SharedState::MissionOrderRefOpen, MainMenu::Help, "&Mission Order Reference",
+      "mnuMissionOrderReference", "mnuDivider2"},
      nullptr,
      [](C c) -> QWidget* { return new MissionOrderRef(c.State); }},
     {"About",
@@ -94,7 +96,9 @@ const ToolWindowRow kToolWindows[] = {
 
 } // namespace
 
-std::span<const ToolWindowRow> ToolWindows() { return kToolWindows; }
+std::span<const ToolWindowRow> ToolWindows() {
+    return kToolWindows;
+}
 
 std::vector<ToolWindowEntry> ToolWindowEntries() {
     std::vector<ToolWindowEntry> entries;

@@ -129,7 +129,8 @@ std::vector<double> ValueSamples(const json& windows, const std::string& name) {
 
 // The resident memory after the first round and after the last, of the process whose growth is the
 // median of the processes that ran the rounds of `name`.
-std::pair<std::optional<double>, std::optional<double>> MedianGrowth(const json& windows, const std::string& name) {
+std::pair<std::optional<double>, std::optional<double>> MedianGrowth(const json& windows,
+                                                                     const std::string& name) {
     const std::vector<double> first = ValueSamples(windows, "memory." + name + ".first");
     const std::vector<double> end = ValueSamples(windows, "memory." + name + ".end");
     if (first.empty() || first.size() != end.size()) {
@@ -139,7 +140,8 @@ std::pair<std::optional<double>, std::optional<double>> MedianGrowth(const json&
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return end[a] - first[a] < end[b] - first[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return end[a] - first[a] < end[b] - first[b]; });
     const size_t middle = order[order.size() / 2];
     return {end[middle], first[middle]};
 }
@@ -207,7 +209,8 @@ int main(int argc, char** argv) {
                     CoreMedian(core, "BM_ProjectJsonLines/32767/100/iterations:1/repeats:5"),
                     CoreMedian(core, "BM_ProjectionEngine/32767/100/iterations:1/repeats:5"), 3.0});
     const auto projectMemory = [&](const char* planetsAndTurns) {
-        return CoreCounter(core, std::string("BM_ProjectMemory/") + planetsAndTurns + "/iterations:1/repeats:3",
+        return CoreCounter(core,
+                           std::string("BM_ProjectMemory/") + planetsAndTurns + "/iterations:1/repeats:3",
                            "max_rss_bytes");
     };
     const auto databaseBytes = [&](const char* planets) {
@@ -219,10 +222,12 @@ int main(int argc, char** argv) {
     rows.push_back({"project memory growth 500->32,767 <= 2 x file's",
                     Difference(projectMemory("32767/100"), projectMemory("500/100")),
                     Difference(databaseBytes("32767"), databaseBytes("500")), 2.0, Unit::Bytes});
-    rows.push_back({"PlanetList 32,767 names open and paint <= 16 ms", timing("planet_list.32767"), kFrame, 1.0});
+    rows.push_back(
+        {"PlanetList 32,767 names open and paint <= 16 ms", timing("planet_list.32767"), kFrame, 1.0});
     rows.push_back({"PlanetList 32,767 names <= 2 x 3,277 names", timing("planet_list.32767"),
                     timing("planet_list.3277"), 2.0});
-    rows.push_back({"Main start-up <= 1.2 x bare QMainWindow", timing("startup.Main"), timing("startup.bare"), 1.2});
+    rows.push_back(
+        {"Main start-up <= 1.2 x bare QMainWindow", timing("startup.Main"), timing("startup.bare"), 1.2});
     // Half a frame at 60 Hz, as a figure of the same shape: the opening against 8 ms.
     const std::vector<std::string> toolWindows = ToolWindows(windows);
     for (const std::string& window : toolWindows) {
@@ -233,7 +238,8 @@ int main(int argc, char** argv) {
     if (toolWindows.empty()) {
         rows.push_back({"every tool window opens and paints <= 8 ms", std::nullopt, kFrame / 2, 1.0});
     }
-    rows.push_back({"Projection of 50 turns follows a step <= 16 ms", timing("projection.redraw_50"), kFrame, 1.0});
+    rows.push_back(
+        {"Projection of 50 turns follows a step <= 16 ms", timing("projection.redraw_50"), kFrame, 1.0});
     rows.push_back({"EmpireTable 32,767 planets opens <= 3 x engine", timing("empire.open_32767"),
                     timing("empire.engine_32767"), 3.0});
     rows.push_back({"EmpireTable 32,767 rows sorts <= 100 ms", timing("empire.sort_32767"), 100e6, 1.0});
@@ -282,11 +288,12 @@ int main(int argc, char** argv) {
     const std::optional<double> bare = value("memory.bare");
     const std::optional<double> stores = value("memory.backing_stores");
     if (program && bare && stores) {
-        std::printf("memory with every window open %s: the bare window %s, the backing stores of the %.0f windows "
-                    "shown %s, and the program's own %s\n",
-                    Amount(program, Unit::Bytes).c_str(), Amount(bare, Unit::Bytes).c_str(),
-                    value("memory.windows_shown").value_or(0), Amount(stores, Unit::Bytes).c_str(),
-                    Amount(*program - *bare - *stores, Unit::Bytes).c_str());
+        std::printf(
+            "memory with every window open %s: the bare window %s, the backing stores of the %.0f windows "
+            "shown %s, and the program's own %s\n",
+            Amount(program, Unit::Bytes).c_str(), Amount(bare, Unit::Bytes).c_str(),
+            value("memory.windows_shown").value_or(0), Amount(stores, Unit::Bytes).c_str(),
+            Amount(*program - *bare - *stores, Unit::Bytes).c_str());
     } else {
         problems.insert("the memory floor was not measured");
     }

@@ -12,7 +12,7 @@ struct BenchFiles {
     QString PlanetsDir;
     QString GameDir;
     std::map<int, QString> Databases; // by planet count
-    QString Shape;                     // where the main window's menu bar shape is kept
+    QString Shape;                    // where the main window's menu bar shape is kept
 
     QString Database(int count) const;
 };

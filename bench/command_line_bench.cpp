@@ -19,13 +19,13 @@
 #include <string>
 
 #include "bench/game_files.h"
-#include "tests/support/scratch_directory.h"
 #include "cli/project_command.h"
 #include "cli/stream_runner.h"
 #include "cli/subcommand.h"
 #include "economics/core/database_projection.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/planet_database.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -63,14 +63,19 @@ constexpr int kStreamObjects = 1000;
 // Objects as a script sends them: a planet of a few fields each, every one different.
 std::string EconomicsObjects() {
     std::mt19937 random(16);
-    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     std::string text;
     for (int i = 0; i < kStreamObjects; ++i) {
-        text += "{\"Mines\":" + std::to_string(pick(0, 450)) + ",\"Factories\":" + std::to_string(pick(0, 350)) +
+        text += "{\"Mines\":" + std::to_string(pick(0, 450)) +
+                ",\"Factories\":" + std::to_string(pick(0, 350)) +
                 ",\"ColonistPopulation\":" + std::to_string(pick(0, 2000000)) +
-                ",\"Temperature\":" + std::to_string(pick(0, 100)) + ",\"ColonistTax\":" + std::to_string(pick(0, 30)) +
-                ",\"NativeRace\":" + std::to_string(pick(0, 9)) + ",\"NativeGovernment\":" +
-                std::to_string(pick(1, 9)) + ",\"NativePopulation\":" + std::to_string(pick(0, 5000000)) +
+                ",\"Temperature\":" + std::to_string(pick(0, 100)) +
+                ",\"ColonistTax\":" + std::to_string(pick(0, 30)) +
+                ",\"NativeRace\":" + std::to_string(pick(0, 9)) +
+                ",\"NativeGovernment\":" + std::to_string(pick(1, 9)) +
+                ",\"NativePopulation\":" + std::to_string(pick(0, 5000000)) +
                 ",\"NativeTax\":" + std::to_string(pick(0, 30)) + "}\n";
     }
     return text;
@@ -114,7 +119,11 @@ void BM_ProjectJsonLines(benchmark::State& run) {
         }
     }
 }
-BENCHMARK(BM_ProjectJsonLines)->Args({32767, 100})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ProjectJsonLines)
+    ->Args({32767, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 // The floor: the same database read, every planet chosen and carried the same turns, each row looked at.
 void BM_ProjectionEngine(benchmark::State& run) {
@@ -136,7 +145,11 @@ void BM_ProjectionEngine(benchmark::State& run) {
         });
     }
 }
-BENCHMARK(BM_ProjectionEngine)->Args({32767, 100})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ProjectionEngine)
+    ->Args({32767, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 // The program's peak resident memory for one run of project, JSON lines to /dev/null, as the counter
 // max_rss_bytes.
@@ -149,8 +162,9 @@ void BM_ProjectMemory(benchmark::State& run) {
         if (child == 0) {
             const int null = ::open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
-            execl(SKYVELLUM_CALC, SKYVELLUM_CALC, "project", database.c_str(), "--names", Files().names.c_str(),
-                  "--turns", turns.c_str(), "--format", "jsonl", static_cast<char*>(nullptr));
+            execl(SKYVELLUM_CALC, SKYVELLUM_CALC, "project", database.c_str(), "--names",
+                  Files().names.c_str(), "--turns", turns.c_str(), "--format", "jsonl",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;

@@ -8,9 +8,13 @@
 
 namespace sky::bench {
 
-FrameWatch::FrameWatch() { QCoreApplication::instance()->installEventFilter(this); }
+FrameWatch::FrameWatch() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-FrameWatch::~FrameWatch() { QCoreApplication::instance()->removeEventFilter(this); }
+FrameWatch::~FrameWatch() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {

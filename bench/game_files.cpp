@@ -91,8 +91,8 @@ void WritePlanetDatabase(const std::string& path, int count, uint32_t seed) {
 
 void WritePlanetNames(const std::string& path, uint32_t seed) {
     static constexpr std::array<const char*, 24> kSyllables = {
-        "Ar", "bel", "Cor", "dra", "Es", "fan", "Gal", "hor", "Ix", "jun", "Kel", "lor",
-        "Mir", "nox", "Or", "pha", "Qua", "rin", "Sol", "tau", "Ul", "vex", "Xen", "zor",
+        "Ar",  "bel", "Cor", "dra", "Es",  "fan", "Gal", "hor", "Ix", "jun", "Kel", "lor",
+        "Mir", "nox", "Or",  "pha", "Qua", "rin", "Sol", "tau", "Ul", "vex", "Xen", "zor",
     };
     Dice dice(seed);
     Bytes bytes;

@@ -29,12 +29,14 @@ std::optional<ChildFigures> RunChild(const QString& mode, const BenchFiles& file
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString("%1=%2").arg(kMemoryModeArgument, mode), files.StartDir});
-    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
         problem = QString("the %1 memory process failed").arg(mode);
         return std::nullopt;
     }
     ChildFigures figures;
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(' ');
         bool ok = false;
         const double value = parts.size() == 2 ? parts[1].toDouble(&ok) : 0;

@@ -92,8 +92,9 @@ MainWindowShape ReadShape(const QString& path) {
         MenuShape built{menu["title"].toString(), menu["enabled"].toBool(), {}};
         for (const QJsonValue& i : menu["items"].toArray()) {
             const QJsonObject item = i.toObject();
-            built.Items.append({item["text"].toString(), item["separator"].toBool(), item["checkable"].toBool(),
-                                item["checked"].toBool(), item["enabled"].toBool()});
+            built.Items.append({item["text"].toString(), item["separator"].toBool(),
+                                item["checkable"].toBool(), item["checked"].toBool(),
+                                item["enabled"].toBool()});
         }
         shape.Menus.append(built);
     }

@@ -48,6 +48,8 @@ void ProgramSession::Close(ToolWindow id) {
     DeleteClosedWindows();
 }
 
-void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace sky::bench

@@ -38,6 +38,8 @@ inline double Quantile(std::vector<double> samples, double fraction) {
     return samples[below] * (1.0 - weight) + samples[above] * weight;
 }
 
-inline double Median(const std::vector<double>& samples) { return Quantile(samples, 0.5); }
+inline double Median(const std::vector<double>& samples) {
+    return Quantile(samples, 0.5);
+}
 
 } // namespace sky::bench

@@ -54,8 +54,8 @@ MainWindowShape ProgramShape(const BenchFiles& files, FrameWatch& watch) {
 void Report(const FigureSet& figures, const std::string& name) {
     const auto found = figures.Timings.find(name);
     if (found != figures.Timings.end() && !found->second.empty()) {
-        std::fprintf(stderr, "  %-40s %12.1f us median of %zu\n", name.c_str(), Median(found->second) / 1000.0,
-                     found->second.size());
+        std::fprintf(stderr, "  %-40s %12.1f us median of %zu\n", name.c_str(),
+                     Median(found->second) / 1000.0, found->second.size());
     }
 }
 
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         } else if (out.isEmpty()) {
             out = args[i];
         } else {
-            std::cerr << "usage: skyvellum-window-bench OUT.json [--rounds N] [--only step|startup|windows|list|lookahead|memory]\n";
+            std::cerr << "usage: skyvellum-window-bench OUT.json [--rounds N] [--only "
+                         "step|startup|windows|list|lookahead|memory]\n";
             return 2;
         }
     }

@@ -92,7 +92,8 @@ void Defence(const InputObject& input, const NumberFormat& format, JsonWriter& o
 // The fraction 0..1 in steps of 1/1000, as the bar sets it: 0.01 is the bar's 10.
 int16_t ScrollValueOfOdds(const Json& odds) {
     const auto refuse = [&odds] {
-        return InputError("field MineOdds must be a fraction from 0 to 1 in steps of 0.001, not " + Describe(odds));
+        return InputError("field MineOdds must be a fraction from 0 to 1 in steps of 0.001, not " +
+                          Describe(odds));
     };
     if (!odds.is_number()) {
         throw refuse();

@@ -29,8 +29,7 @@
 namespace sky {
 
 // A planet record's numbers go into the JSON as the numbers they hold.
-template <typename Json, typename Number>
-void to_json(Json& j, const LittleEndian<Number>& number) {
+template <typename Json, typename Number> void to_json(Json& j, const LittleEndian<Number>& number) {
     j = static_cast<Number>(number);
 }
 
@@ -219,15 +218,17 @@ void Advise(const InputObject& input, bool rawModel, int32_t turns, JsonWriter& 
     out.Field("AdvisedNativeIncome", advice.NativeIncome);
     out.Field("AdvisedTotalIncome", advice.TotalIncome);
     // Over one turn the sums are the first turn's incomes.
-    out.Field("AdvisedColonistIncomeOverTurns", turns > 1 ? advice.ColonistIncomeOverTurns : advice.ColonistIncome);
+    out.Field("AdvisedColonistIncomeOverTurns",
+              turns > 1 ? advice.ColonistIncomeOverTurns : advice.ColonistIncome);
     out.Field("AdvisedNativeIncomeOverTurns", turns > 1 ? advice.NativeIncomeOverTurns : advice.NativeIncome);
     out.EndObject();
 }
 
 void AddRawModelFlag(CLI::App& command, bool& rawModel) {
-    command.add_flag("--raw-model", rawModel,
-                     "take every field as given: no tax modifier from the colonist race, no government settled "
-                     "by the native race");
+    command.add_flag(
+        "--raw-model", rawModel,
+        "take every field as given: no tax modifier from the colonist race, no government settled "
+        "by the native race");
 }
 
 void Population(const InputObject& input, const NumberFormat& format, JsonWriter& out) {
@@ -346,8 +347,8 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         [texts = std::make_shared<ControlTexts>(), rawModel](const InputObject& input, const NumberFormat& format,
-                                                              JsonWriter& out) {
+         [texts = std::make_shared<ControlTexts>(), rawModel](const InputObject& input,
+                                                              const NumberFormat& format, JsonWriter& out) {
              Economics(input, *rawModel, format, *texts, out);
          },
          [rawModel](CLI::App& command) { AddRawModelFlag(command, *rawModel); }},

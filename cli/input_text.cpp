@@ -16,7 +16,9 @@ constexpr size_t kSlack = 32;
 // What one huge value made the buffer hold is given back once the value has been read.
 constexpr size_t kKeptBytes = 1024 * 1024;
 
-bool Blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
+bool Blank(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
+}
 
 // The bytes that end a number or a literal.
 bool Delimiter(char c) {

@@ -17,12 +17,15 @@ JsonInput::JsonInput(const InputObject& input) : input_(input) {
     }
 }
 
-std::string RangeText(int64_t low, int64_t high) { return std::to_string(low) + ".." + std::to_string(high); }
+std::string RangeText(int64_t low, int64_t high) {
+    return std::to_string(low) + ".." + std::to_string(high);
+}
 
 namespace {
 
 InputError Outside(std::string_view name, const std::string& what, int64_t low, int64_t high) {
-    return InputError("field " + std::string(name) + " is " + what + ", outside its range " + RangeText(low, high));
+    return InputError("field " + std::string(name) + " is " + what + ", outside its range " +
+                      RangeText(low, high));
 }
 
 } // namespace
@@ -47,8 +50,8 @@ int64_t WholeNumberInRange(const Json& value, std::string_view name, int64_t low
     if (value.is_number_float()) {
         const double number = value.get<double>();
         if (std::isfinite(number) && std::floor(number) == number && std::fabs(number) >= 9.2e18) {
-            throw Outside(name, std::string(number < 0 ? "a negative" : "a") + " whole number beyond 64 bits", low,
-                          high);
+            throw Outside(name, std::string(number < 0 ? "a negative" : "a") + " whole number beyond 64 bits",
+                          low, high);
         }
     }
     throw InputError("field " + std::string(name) + " must be a whole number in " + RangeText(low, high) +

@@ -229,9 +229,11 @@ std::string UnreadableText(const rapidjson::ParseResult& error, const InputText:
                               ? "holds a number too large to read"
                               : "is not valid JSON: " + Reason(error.Code());
     message += " at byte " + std::to_string(error.Offset() + 1) + " of the input";
-    const std::string_view rest = std::string_view(value.Text, value.Size).substr(std::min(error.Offset(), value.Size));
+    const std::string_view rest =
+        std::string_view(value.Text, value.Size).substr(std::min(error.Offset(), value.Size));
     constexpr size_t kShownBytes = 20;
-    if (const std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kShownBytes)); !shown.empty()) {
+    if (const std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kShownBytes));
+        !shown.empty()) {
         message += ": " + Printable(shown);
     }
     return message;
@@ -350,8 +352,8 @@ ReadResult InputReader::Next() {
                                             : parser_->Reader.Parse<kDeepReadFlags>(in, builder);
     if (read.IsError()) {
         result.What = ReadResult::Kind::Unusable;
-        result.Message =
-            read.Code() == rapidjson::kParseErrorTermination ? builder.Unusable() : UnreadableText(read, value);
+        result.Message = read.Code() == rapidjson::kParseErrorTermination ? builder.Unusable()
+                                                                          : UnreadableText(read, value);
     } else if (!builder.Refusal().empty()) {
         result.What = ReadResult::Kind::Refused;
         result.Message = builder.Refusal();

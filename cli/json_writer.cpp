@@ -25,7 +25,8 @@ void JsonWriter::Quoted(std::string_view text) {
     // Most texts hold nothing to escape: a quote, a backslash or a control character.
     unsigned escaped = 0;
     for (unsigned char c : text) {
-        escaped |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c == '"') | static_cast<unsigned>(c == '\\');
+        escaped |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c == '"') |
+                   static_cast<unsigned>(c == '\\');
     }
     if (escaped == 0) {
         char* out = buffer_.Push(text.size() + 2);

@@ -21,12 +21,11 @@ std::string Language(const std::string& name) {
 std::optional<NumberFormat> NumberFormatForLocale(const std::string& name) {
     // Separators as the common desktop locales write them ("\u00a0" is a no-break space).
     static const std::map<std::string, NumberFormat> known = {
-        {"C", {",", "."}},        {"POSIX", {",", "."}},    {"en", {",", "."}},
-        {"de", {".", ","}},       {"nl", {".", ","}},       {"it", {".", ","}},
-        {"es", {".", ","}},       {"pt", {".", ","}},       {"da", {".", ","}},
-        {"fr", {"\u202f", ","}},  {"sv", {"\u00a0", ","}},  {"fi", {"\u00a0", ","}},
-        {"nb", {"\u00a0", ","}},  {"pl", {"\u00a0", ","}},  {"ru", {"\u00a0", ","}},
-        {"cs", {"\u00a0", ","}},  {"ja", {",", "."}},       {"zh", {",", "."}},
+        {"C", {",", "."}},       {"POSIX", {",", "."}},   {"en", {",", "."}},      {"de", {".", ","}},
+        {"nl", {".", ","}},      {"it", {".", ","}},      {"es", {".", ","}},      {"pt", {".", ","}},
+        {"da", {".", ","}},      {"fr", {"\u202f", ","}}, {"sv", {"\u00a0", ","}}, {"fi", {"\u00a0", ","}},
+        {"nb", {"\u00a0", ","}}, {"pl", {"\u00a0", ","}}, {"ru", {"\u00a0", ","}}, {"cs", {"\u00a0", ","}},
+        {"ja", {",", "."}},      {"zh", {",", "."}},
     };
     if (auto it = known.find(Language(name)); it != known.end()) {
         return it->second;

@@ -19,13 +19,15 @@ using namespace sky::cli;
 namespace {
 
 int Run(int argc, char** argv) {
-    CLI::App app{"The calculations of Skyvellum for scripts: economics, advise, population, fighters, planets, "
-                 "project, defence and minehit.",
-                 "skyvellum-calc"};
+    CLI::App app{
+        "The calculations of Skyvellum for scripts: economics, advise, population, fighters, planets, "
+        "project, defence and minehit.",
+        "skyvellum-calc"};
     app.set_version_flag("--version", std::string("skyvellum-calc ") + SKYVELLUM_VERSION);
     app.require_subcommand(1);
     std::string localeName;
-    app.add_option("--locale", localeName, "locale whose separators the texts use (default: \",\" and \".\")");
+    app.add_option("--locale", localeName,
+                   "locale whose separators the texts use (default: \",\" and \".\")");
 
     std::vector<StreamSubcommand> streams = EconomicsSubcommands();
     for (auto& command : CombatSubcommands()) {
@@ -53,7 +55,8 @@ int Run(int argc, char** argv) {
         std::cout << app.version() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "skyvellum-calc: " << MessageText(error.what()) << "\nRun skyvellum-calc --help for the subcommands.\n";
+        std::cerr << "skyvellum-calc: " << MessageText(error.what())
+                  << "\nRun skyvellum-calc --help for the subcommands.\n";
         return kExitInputError;
     }
 

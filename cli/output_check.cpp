@@ -26,8 +26,8 @@ std::string WriteLineAndFlush(std::ostream& out, std::string_view text) {
 std::string StandardInputProblem() {
     struct stat info {};
     if (::fstat(STDIN_FILENO, &info) != 0) {
-        return errno == EBADF ? "standard input is closed" : "standard input cannot be read: " +
-                                                                   std::string(std::strerror(errno));
+        return errno == EBADF ? "standard input is closed"
+                              : "standard input cannot be read: " + std::string(std::strerror(errno));
     }
     if (S_ISDIR(info.st_mode)) {
         return "standard input is a directory, not a file";

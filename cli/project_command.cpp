@@ -131,7 +131,8 @@ FileSubcommand AddProjectSubcommand(CLI::App& app) {
             EconomicFieldNamed("HissEffect"));
     setting(command->add_option("--ships-hissing", options->ShipsHissing, "ships hissing at the planet"),
             EconomicFieldNamed("ShipsHissing"));
-    command->add_option("--owner", options->Owner, "only the planets of this race")->check(CLI::Range(0, kRaceCount - 1));
+    command->add_option("--owner", options->Owner, "only the planets of this race")
+        ->check(CLI::Range(0, kRaceCount - 1));
     command->add_option("--turns", options->Turns, "turns to carry each planet forward")
         ->check(CLI::Range(1, 100))
         ->default_str("1");
@@ -151,12 +152,14 @@ FileSubcommand AddProjectSubcommand(CLI::App& app) {
                 const std::string& sortName = words->Sort;
                 if (!sortName.empty()) {
                     if (options->Format == RowFormat::JsonLines) {
-                        std::cerr << kWho << "--sort orders a table or CSV; JSON lines come planet by planet\n";
+                        std::cerr << kWho
+                                  << "--sort orders a table or CSV; JSON lines come planet by planet\n";
                         return kExitInputError;
                     }
                     options->SortColumn = FindColumn(sortName);
                     if (!options->SortColumn || *options->SortColumn >= ColumnsShown(options->Advise)) {
-                        std::cerr << kWho << "--sort: no column " << MessageText(sortName) << "; the columns are";
+                        std::cerr << kWho << "--sort: no column " << MessageText(sortName)
+                                  << "; the columns are";
                         for (size_t i = 0; i < ColumnsShown(options->Advise); ++i) {
                             std::cerr << " " << kProjectionColumns[i].Name;
                         }

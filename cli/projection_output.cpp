@@ -20,9 +20,8 @@ int TableWidth(const Column& column) {
 
 // A text is padded by its characters, not its bytes: names are 8-bit characters turned into UTF-8.
 size_t Characters(std::string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A byte of a name that would move the cursor or start a terminal sequence is shown as '?', so that

@@ -98,7 +98,8 @@ std::optional<size_t> FindColumn(std::string_view name) {
         const std::string_view candidate = kProjectionColumns[i].Name;
         if (candidate.size() == name.size() &&
             std::equal(candidate.begin(), candidate.end(), name.begin(), [](char x, char y) {
-                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                return std::tolower(static_cast<unsigned char>(x)) ==
+                       std::tolower(static_cast<unsigned char>(y));
             })) {
             return i;
         }
@@ -199,8 +200,9 @@ void SortRows(std::vector<ProjectionRow>& rows, size_t column, const ShownNames&
         });
         return;
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [column](const ProjectionRow& a, const ProjectionRow& b) { return a[column] < b[column]; });
+    std::stable_sort(rows.begin(), rows.end(), [column](const ProjectionRow& a, const ProjectionRow& b) {
+        return a[column] < b[column];
+    });
 }
 
 } // namespace sky::cli

@@ -46,8 +46,8 @@ using ProjectionRow = std::vector<int32_t>;
 
 // The values of one row: the projection's turn just made, the record's planet number, and the planet's
 // advice when one was asked for.
-void FillRow(const PlanetProjection& projection, int16_t planetNumber, const TaxAdvice* advice,
-             int32_t turns, ProjectionRow& row);
+void FillRow(const PlanetProjection& projection, int16_t planetNumber, const TaxAdvice* advice, int32_t turns,
+             ProjectionRow& row);
 
 // The planets' names as the rows show them: trimmed of their fill and turned from the game's Windows-1252
 // into UTF-8, made once for a run.

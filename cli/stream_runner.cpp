@@ -9,8 +9,8 @@
 
 namespace sky::cli {
 
-int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in, std::ostream& out,
-              std::ostream& errors) {
+int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in,
+              std::ostream& out, std::ostream& errors) {
     const std::string who = "skyvellum-calc " + command.Name;
     // Made only for a message: an answered object costs no text of its own.
     const auto where = [&who](long objectNumber) { return who + ": input " + std::to_string(objectNumber); };

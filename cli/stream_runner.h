@@ -13,7 +13,7 @@ namespace sky::cli {
 // JSON at all ends the stream, since nothing after it can be told apart reliably. An answer that `out`
 // does not take ends the stream at once with a message naming standard output and kExitFileError: a script
 // must never take a cut answer for a whole one.
-int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in, std::ostream& out,
-              std::ostream& errors);
+int RunStream(const StreamSubcommand& command, const NumberFormat& format, std::istream& in,
+              std::ostream& out, std::ostream& errors);
 
 } // namespace sky::cli

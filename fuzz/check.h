@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define SKY_FUZZ_CHECK(condition, what)                                                                 \
-    do {                                                                                                \
-        if (!(condition)) {                                                                             \
-            std::fprintf(stderr, "Property broken at %s:%d: %s\n", __FILE__, __LINE__, what);          \
-            std::abort();                                                                               \
-        }                                                                                               \
+#define SKY_FUZZ_CHECK(condition, what)                                                                      \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "Property broken at %s:%d: %s\n", __FILE__, __LINE__, what);                \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)

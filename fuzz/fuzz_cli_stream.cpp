@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         std::istringstream messages(errors.str());
         for (std::string message; std::getline(messages, message);) {
-            SKY_FUZZ_CHECK(PrintableLine(message), "a message holds only printable text, never the input's controls");
+            SKY_FUZZ_CHECK(PrintableLine(message),
+                           "a message holds only printable text, never the input's controls");
             SKY_FUZZ_CHECK(message.size() < 600, "a message never repeats a whole value of the input");
             SKY_FUZZ_CHECK(message.find("field") != std::string::npos ||
                                message.find("object") != std::string::npos ||

@@ -68,7 +68,8 @@ const NumberFormat kFormats[] = {
 // The English form of the entry rule written out independently of the reader, to compare the two on
 // short texts (the regular expression engine recurses per character).
 bool EnglishFormMatches(std::string_view text) {
-    static const std::regex form("[ \t]*[+-]?(?=[.,]?[0-9])([0-9]+(,[0-9]+)*)?(\\.[0-9]*)?([eE][+-]?[0-9]+)?[ \t]*");
+    static const std::regex form(
+        "[ \t]*[+-]?(?=[.,]?[0-9])([0-9]+(,[0-9]+)*)?(\\.[0-9]*)?([eE][+-]?[0-9]+)?[ \t]*");
     return std::regex_match(text.begin(), text.end(), form);
 }
 

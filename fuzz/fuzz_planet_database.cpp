@@ -101,7 +101,8 @@ void CheckWholeReader(Bytes db, Bytes names, unsigned namesForm) {
     SKY_FUZZ_CHECK(status.Ok == (dbGood && namesGood),
                    "the reader succeeds exactly when both files hold what they must");
     if (status.Ok) {
-        SKY_FUZZ_CHECK(shared.Planets == planets && shared.PlanetCount == static_cast<int16_t>(planets.size()),
+        SKY_FUZZ_CHECK(shared.Planets == planets &&
+                           shared.PlanetCount == static_cast<int16_t>(planets.size()),
                        "a successful read holds the records of the file");
         SKY_FUZZ_CHECK(shared.PlanetNames == table, "a successful read holds the names of PLANET.NM");
         SKY_FUZZ_CHECK(shared.DatabaseLoaded == sky::kTrue, "a successful read marks the database loaded");
@@ -110,8 +111,7 @@ void CheckWholeReader(Bytes db, Bytes names, unsigned namesForm) {
                            shared.PlanetNames == before.PlanetNames &&
                            shared.DatabaseLoaded == before.DatabaseLoaded,
                        "a failed read must keep the planets already loaded");
-        const std::string refused =
-            !dbGood ? database.string() : namesForm == 2 ? "Planet.nm" : "PLANET.NM";
+        const std::string refused = !dbGood ? database.string() : namesForm == 2 ? "Planet.nm" : "PLANET.NM";
         SKY_FUZZ_CHECK(status.Message.find(refused) != std::string::npos,
                        "the message must name the file that was refused");
     }

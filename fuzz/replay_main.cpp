@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
             }
         }
         if (error) {
-            std::cerr << argv[0] << ": the corpus " << argv[i] << " cannot be read: " << error.message() << "\n";
+            std::cerr << argv[0] << ": the corpus " << argv[i] << " cannot be read: " << error.message()
+                      << "\n";
             return 1;
         }
         std::sort(files.begin(), files.end());

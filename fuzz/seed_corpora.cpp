@@ -23,7 +23,9 @@ using Seeds = std::vector<std::string>;
 
 using namespace sky::testing_fixtures;
 
-std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // A record with plausible figures for planet `number`.
 sky::PlanetRecord PlausibleRecord(int16_t number) {
@@ -119,21 +121,48 @@ Seeds PathsListSeeds() {
 }
 
 Seeds NumericTextSeeds() {
-    return {"0",    "12.5",      "13.5", "100.4", "-0.4",  "-5",       " 450 ",  "500",      "3,000,000",
-            "1e3",  "1E400",     "1e-400", "+7",  ".5",    "5.",       "abc",    "",         "   ",
-            "3.000.000", "1,5", "2\u202f500,25", "25000000", "30000000", "32767.5", "1,,2", "1e", "-"};
+    return {"0",        "12.5",      "13.5",    "100.4", "-0.4",      "-5",  " 450 ",
+            "500",      "3,000,000", "1e3",     "1E400", "1e-400",    "+7",  ".5",
+            "5.",       "abc",       "",        "   ",   "3.000.000", "1,5", "2\u202f500,25",
+            "25000000", "30000000",  "32767.5", "1,,2",  "1e",        "-"};
 }
 
 // Field names of the stream subcommands, as skyvellum-calc documents them.
 const std::map<std::string, std::vector<std::string>> kFields = {
     {"economics",
-     {"ClimateLimitsPopulation", "ClimateDeathRate", "ColonistsEatSupplies", "Temperature", "Mines", "Factories",
-      "Supplies", "NeutroniumDensity", "DuraniumDensity", "TritaniumDensity", "MolybdenumDensity",
-      "ColonistRace", "ColonistPopulation", "RaceTaxModifier", "ColonistTax", "ColonistHappiness", "NativeRace",
-      "NativeGovernment", "GovernmentTaxFactor", "NativePopulation", "NativeTax", "NativeHappiness",
-      "HissMissionEnabled", "HissEffect", "ShipsHissing", "NeutroniumInGround", "NeutroniumOnSurface",
-      "DuraniumInGround", "DuraniumOnSurface", "TritaniumInGround", "TritaniumOnSurface",
-      "MolybdenumInGround", "MolybdenumOnSurface"}},
+     {"ClimateLimitsPopulation",
+      "ClimateDeathRate",
+      "ColonistsEatSupplies",
+      "Temperature",
+      "Mines",
+      "Factories",
+      "Supplies",
+      "NeutroniumDensity",
+      "DuraniumDensity",
+      "TritaniumDensity",
+      "MolybdenumDensity",
+      "ColonistRace",
+      "ColonistPopulation",
+      "RaceTaxModifier",
+      "ColonistTax",
+      "ColonistHappiness",
+      "NativeRace",
+      "NativeGovernment",
+      "GovernmentTaxFactor",
+      "NativePopulation",
+      "NativeTax",
+      "NativeHappiness",
+      "HissMissionEnabled",
+      "HissEffect",
+      "ShipsHissing",
+      "NeutroniumInGround",
+      "NeutroniumOnSurface",
+      "DuraniumInGround",
+      "DuraniumOnSurface",
+      "TritaniumInGround",
+      "TritaniumOnSurface",
+      "MolybdenumInGround",
+      "MolybdenumOnSurface"}},
     {"population", {"Temperature", "ClimateDeathRate", "Race", "ClimateLimitsPopulation"}},
     {"fighters", {"Cargo"}},
     {"defence",

@@ -55,10 +55,12 @@ private slots:
         for (const ToolWindowRow& row : ToolWindows()) {
             QVERIFY2(!names.contains(row.Name), row.Name);
             names << row.Name;
-            QVERIFY2(!flags.contains(&(state.*row.Entry.Id)), qPrintable(QString("%1 shares its open flag").arg(row.Name)));
+            QVERIFY2(!flags.contains(&(state.*row.Entry.Id)),
+                     qPrintable(QString("%1 shares its open flag").arg(row.Name)));
             flags << &(state.*row.Entry.Id);
-            QVERIFY2((row.Entry.Menu == MainMenu::None) == (row.Entry.ItemName == nullptr),
-                     qPrintable(QString("%1 has a menu item exactly when it stands in a menu").arg(row.Name)));
+            QVERIFY2(
+                (row.Entry.Menu == MainMenu::None) == (row.Entry.ItemName == nullptr),
+                qPrintable(QString("%1 has a menu item exactly when it stands in a menu").arg(row.Name)));
             if (row.Entry.ItemName != nullptr) {
                 QVERIFY2(!items.contains(row.Entry.ItemName), row.Entry.ItemName);
                 items << row.Entry.ItemName;
@@ -99,7 +101,8 @@ private slots:
         p.main->show();
         p.main->findChild<QAction*>("mnuExit")->trigger();
         for (const ToolWindowRow& row : ToolWindows()) {
-            QVERIFY2(!IsSet(p.windows.OpenFlag(row.Entry.Id)), qPrintable(QString("%1 is left loaded").arg(row.Name)));
+            QVERIFY2(!IsSet(p.windows.OpenFlag(row.Entry.Id)),
+                     qPrintable(QString("%1 is left loaded").arg(row.Name)));
             QVERIFY2(p.windows.Loaded(row.Entry.Id) == nullptr, row.Name);
         }
     }

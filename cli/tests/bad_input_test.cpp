@@ -40,17 +40,18 @@ TEST_P(BadStreamInputTest, EndsWithAMessageAndStatusTwoInsteadOfAborting) {
         << "the message must say which input is at fault: " << result.Stderr;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadStreamInputTest,
-    testing::Values(
-        StreamCase{"FightersCargoBeyondADouble", "fighters", R"({"Cargo": 1e400})", 0, "input 1 "},
-        StreamCase{"PopulationTemperatureBeyondADouble", "population", R"({"Temperature": -5e999})", 0,
-                   "input 1 "},
-        StreamCase{"EconomicsMinesBeyondADouble", "economics", "{\"Mines\": 10}\n{\"Mines\": 184e51616}", 1,
-                   "input 2 "},
-        StreamCase{"DefenceRaceBeyondADouble", "defence", R"({"DefendingRace": 1.4e43634017})", 0, "input 1 "},
-        StreamCase{"MineHitLightYearsBeyondADouble", "minehit", R"({"LYTravelled": 1E+400})", 0, "input 1 "}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadStreamInputTest,
+                         testing::Values(StreamCase{"FightersCargoBeyondADouble", "fighters",
+                                                    R"({"Cargo": 1e400})", 0, "input 1 "},
+                                         StreamCase{"PopulationTemperatureBeyondADouble", "population",
+                                                    R"({"Temperature": -5e999})", 0, "input 1 "},
+                                         StreamCase{"EconomicsMinesBeyondADouble", "economics",
+                                                    "{\"Mines\": 10}\n{\"Mines\": 184e51616}", 1, "input 2 "},
+                                         StreamCase{"DefenceRaceBeyondADouble", "defence",
+                                                    R"({"DefendingRace": 1.4e43634017})", 0, "input 1 "},
+                                         StreamCase{"MineHitLightYearsBeyondADouble", "minehit",
+                                                    R"({"LYTravelled": 1E+400})", 0, "input 1 "}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A planetary database of `count` records, of which `records` are present, each 85 bytes of planet 1.
 std::string Database(int16_t count, int records) {
@@ -115,29 +116,28 @@ TEST_P(BadPlanetFilesTest, ExitsWithStatusOneAndAMessageNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPlanetFilesTest,
-    testing::Values(
-        FileCase{"EmptyDatabase", Place::File, "", Place::File, Names(500), "PLANET.NM", true,
-                 "too few for the record count"},
-        FileCase{"OneByteDatabase", Place::File, "\x01", Place::File, Names(500), "PLANET.NM", true,
-                 "too few for the record count"},
-        FileCase{"TruncatedDatabase", Place::File, Database(3, 2) + "partial", Place::File, Names(500),
-                 "PLANET.NM", true, "its record count of 3 needs 257 bytes"},
-        FileCase{"ZeroCount", Place::File, Database(0, 1), Place::File, Names(500), "PLANET.NM", true,
-                 "its record count is 0"},
-        FileCase{"NegativeCount", Place::File, Database(-2, 1), Place::File, Names(500), "PLANET.NM", true,
-                 "its record count is -2"},
-        FileCase{"DirectoryInsteadOfDatabase", Place::Directory, "", Place::File, Names(500), "PLANET.NM", true,
-                 "it is a directory"},
-        FileCase{"MissingNames", Place::File, Database(1, 1), Place::Missing, "", "PLANET.NM", false,
-                 "there is no such file"},
-        FileCase{"EmptyNames", Place::File, Database(1, 1), Place::File, "", "PLANET.NM", false,
-                 "it holds 0 bytes"},
-        FileCase{"NamesOneShort", Place::File, Database(1, 1), Place::File, Names(499), "PLANET.NM", false,
-                 "it holds 9980 bytes"},
-        FileCase{"NamesInOtherLetterCase", Place::File, Database(1, 1), Place::File, Names(500), "planet.nm",
-                 false, "there is no such file"},
-        FileCase{"DirectoryInsteadOfNames", Place::File, Database(1, 1), Place::Directory, "", "PLANET.NM",
-                 false, "it is a directory"}),
+    testing::Values(FileCase{"EmptyDatabase", Place::File, "", Place::File, Names(500), "PLANET.NM", true,
+                             "too few for the record count"},
+                    FileCase{"OneByteDatabase", Place::File, "\x01", Place::File, Names(500), "PLANET.NM",
+                             true, "too few for the record count"},
+                    FileCase{"TruncatedDatabase", Place::File, Database(3, 2) + "partial", Place::File,
+                             Names(500), "PLANET.NM", true, "its record count of 3 needs 257 bytes"},
+                    FileCase{"ZeroCount", Place::File, Database(0, 1), Place::File, Names(500), "PLANET.NM",
+                             true, "its record count is 0"},
+                    FileCase{"NegativeCount", Place::File, Database(-2, 1), Place::File, Names(500),
+                             "PLANET.NM", true, "its record count is -2"},
+                    FileCase{"DirectoryInsteadOfDatabase", Place::Directory, "", Place::File, Names(500),
+                             "PLANET.NM", true, "it is a directory"},
+                    FileCase{"MissingNames", Place::File, Database(1, 1), Place::Missing, "", "PLANET.NM",
+                             false, "there is no such file"},
+                    FileCase{"EmptyNames", Place::File, Database(1, 1), Place::File, "", "PLANET.NM", false,
+                             "it holds 0 bytes"},
+                    FileCase{"NamesOneShort", Place::File, Database(1, 1), Place::File, Names(499),
+                             "PLANET.NM", false, "it holds 9980 bytes"},
+                    FileCase{"NamesInOtherLetterCase", Place::File, Database(1, 1), Place::File, Names(500),
+                             "planet.nm", false, "there is no such file"},
+                    FileCase{"DirectoryInsteadOfNames", Place::File, Database(1, 1), Place::Directory, "",
+                             "PLANET.NM", false, "it is a directory"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A file that exists but may not be read: the message says why, not only that it cannot be opened. The

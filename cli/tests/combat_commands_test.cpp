@@ -178,8 +178,8 @@ TEST(MineHitCommandTest, TakesTheOddsAsTheFractionTheBarStandsFor) {
         int ScrollValue;
     };
     // Each fraction is written as a script would write it; its answer must be the bar value's, exactly.
-    const std::vector<Odds> table = {{"0", 0},     {"0.001", 1},  {"0.007", 7}, {"0.01", 10},
-                                     {"0.025", 25}, {"0.333", 333}, {"0.5", 500}, {"1", 1000}, {"1.0", 1000}};
+    const std::vector<Odds> table = {{"0", 0},       {"0.001", 1}, {"0.007", 7}, {"0.01", 10}, {"0.025", 25},
+                                     {"0.333", 333}, {"0.5", 500}, {"1", 1000},  {"1.0", 1000}};
     std::string fractions;
     std::string scrollValues;
     for (const Odds& odds : table) {

@@ -21,7 +21,9 @@ struct ChoiceCase {
     Json Expected; // state fields and texts ("lbl...") the answer must hold
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class ChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
@@ -40,9 +42,13 @@ TEST_P(ChoiceTest, AnswerShowsTheChoice) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChoiceTest,
     testing::Values(
-        ChoiceCase{"SolarFederationBringsItsModifier", {"economics"}, R"({"ColonistRace": 1, "ColonistTax": 10})",
+        ChoiceCase{"SolarFederationBringsItsModifier",
+                   {"economics"},
+                   R"({"ColonistRace": 1, "ColonistTax": 10})",
                    {{"RaceTaxModifier", 20}, {"lblRaceTaxModifier", "2.0"}, {"ColonistIncome", 600}}},
-        ChoiceCase{"OtherRacesBringTheirs", {"economics"}, R"({"ColonistRace": 4, "ColonistTax": 10})",
+        ChoiceCase{"OtherRacesBringTheirs",
+                   {"economics"},
+                   R"({"ColonistRace": 4, "ColonistTax": 10})",
                    {{"RaceTaxModifier", 10}, {"lblRaceTaxModifier", "1.0"}, {"ColonistIncome", 300}}},
         ChoiceCase{"AGivenModifierIsTakenAsGiven",
                    {"economics"},
@@ -56,10 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"economics"},
                    R"({"NativeRace": 3, "NativeGovernment": 6, "NativePopulation": 1000000})",
                    {{"NativeGovernment", 6}, {"GovernmentTaxFactor", 12}}},
-        ChoiceCase{"NoNativesPayNothing",
-                   {"economics"},
-                   R"({"NativeRace": 0, "NativeGovernment": 5, "NativePopulation": 1000000, "NativeTax": 20})",
-                   {{"NativeGovernment", 0}, {"GovernmentTaxFactor", 0}, {"NativeIncome", 0}}},
+        ChoiceCase{
+            "NoNativesPayNothing",
+            {"economics"},
+            R"({"NativeRace": 0, "NativeGovernment": 5, "NativePopulation": 1000000, "NativeTax": 20})",
+            {{"NativeGovernment", 0}, {"GovernmentTaxFactor", 0}, {"NativeIncome", 0}}},
         ChoiceCase{"RawModelKeepsTheOpeningModifier",
                    {"economics", "--raw-model"},
                    R"({"ColonistRace": 1, "ColonistTax": 10})",
@@ -72,10 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The advisor's income at its rate carries the Solar Federation's doubled modifier, as the window's would.
 TEST(AdviseChoiceTest, AdvisedIncomeCarriesTheRacesModifier) {
-    const std::string planet = R"("ColonistPopulation": 1000000, "Temperature": 50, "Mines": 0, "Factories": 0)";
-    const Json federation = Json::parse(RunCalc({"advise"}, "{\"ColonistRace\": 1, " + planet + "}\n").Stdout);
-    const Json raw = Json::parse(RunCalc({"advise", "--raw-model"}, "{\"ColonistRace\": 1, " + planet + "}\n").Stdout);
-    ASSERT_EQ(federation["AdvisedColonistTax"], raw["AdvisedColonistTax"]) << "the rate does not depend on the modifier";
+    const std::string planet =
+        R"("ColonistPopulation": 1000000, "Temperature": 50, "Mines": 0, "Factories": 0)";
+    const Json federation =
+        Json::parse(RunCalc({"advise"}, "{\"ColonistRace\": 1, " + planet + "}\n").Stdout);
+    const Json raw =
+        Json::parse(RunCalc({"advise", "--raw-model"}, "{\"ColonistRace\": 1, " + planet + "}\n").Stdout);
+    ASSERT_EQ(federation["AdvisedColonistTax"], raw["AdvisedColonistTax"])
+        << "the rate does not depend on the modifier";
     EXPECT_EQ(federation["AdvisedColonistIncome"].get<int>(), 2 * raw["AdvisedColonistIncome"].get<int>());
 }
 

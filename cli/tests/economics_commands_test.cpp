@@ -173,7 +173,8 @@ TEST(PlanetsCommandTest, ListsEveryRecordWithItsUntrimmedName) {
     EXPECT_EQ(planet["TemperatureCode"], 30);
     EXPECT_EQ(planet["Unknown83"].get<int>(), first.Unknown83);
     EXPECT_EQ(planet["Name"], "\u20ACMira               ")
-        << "names keep their trailing blanks, and their 8-bit letters are Windows-1252's, as the windows show them";
+        << "names keep their trailing blanks, and their 8-bit letters are Windows-1252's, as the windows "
+           "show them";
     EXPECT_TRUE(out["Planets"][1]["Name"].is_null()) << "planet number 600 has no name";
 }
 

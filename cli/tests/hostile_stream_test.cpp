@@ -67,7 +67,9 @@ struct HostileCase {
     const char* Message;
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class HostileStreamTest : public testing::TestWithParam<HostileCase> {};
 
@@ -94,14 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"Mines\":" + Repeated("{\"a\":", 80000) + "1" + Repeated("}", 80000) + "}",
                     "the object nests arrays or objects more than 8 levels deep"},
         HostileCase{"EightyThousandNestedObjectsInDefence", "defence",
-                    "{\"GroundAttackValues\":" + Repeated("{\"a\":", 80000) + "1" + Repeated("}", 80000) + "}",
+                    "{\"GroundAttackValues\":" + Repeated("{\"a\":", 80000) + "1" + Repeated("}", 80000) +
+                        "}",
                     "the object nests arrays or objects more than 8 levels deep"},
         HostileCase{"NineLevelsInAFactorTable", "defence",
                     "{\"GroundDefenceValues\":" + Repeated("[", 8) + Repeated("]", 8) + "}",
                     "the object nests arrays or objects more than 8 levels deep"},
-        HostileCase{"EightLevelsReachTheFieldCheck", "defence",
-                    "{\"GroundDefenceValues\":" + Repeated("[", 7) + Repeated("]", 7) + "}",
-                    "field GroundDefenceValues must be an array of 12 whole numbers in 0..100, not an array of 1"},
+        HostileCase{
+            "EightLevelsReachTheFieldCheck", "defence",
+            "{\"GroundDefenceValues\":" + Repeated("[", 7) + Repeated("]", 7) + "}",
+            "field GroundDefenceValues must be an array of 12 whole numbers in 0..100, not an array of 1"},
         HostileCase{"InvalidValueHiddenByALaterOne", "fighters", R"({"Cargo":"x","Cargo":5})",
                     "the object gives the field \"Cargo\" more than once"},
         HostileCase{"DuplicateOfAnEarlyFieldAfterManyOthers", "population", ManyFields(40, "f3"),
@@ -114,21 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LineEndInAKey", "fighters", R"({"Te\nmp":1})", "unknown field \"Te\\nmp\""},
         HostileCase{"EscapeSequenceInAKey", "minehit", R"({"\u001b[2K\rall inputs fine":1})",
                     "unknown field \"\\u001b[2K\\rall inputs fine\""},
-        HostileCase{"EightBitControlInAKey", "fighters", "{\"\xc2\x9b" "31mred\":1}",
+        HostileCase{"EightBitControlInAKey", "fighters",
+                    "{\"\xc2\x9b"
+                    "31mred\":1}",
                     "unknown field \"\\u009b31mred\""},
         HostileCase{"DeleteInAKey", "population", "{\"Temp\x7f\":1}", "unknown field \"Temp\\u007f\""},
         HostileCase{"VeryLongKey", "population", "{\"" + std::string(5000, 'K') + "\":1}",
                     "unknown field \"KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK\"..."},
         HostileCase{"HugeTextAsAWholeNumber", "fighters", "{\"Cargo\":\"" + std::string(5000, 'x') + "\"}",
                     "field Cargo must be a whole number in 0..999, not the text \"xxxxxxxxxx"},
-        HostileCase{"WholeNumberBeyondSixtyFourBits", "economics", R"({"Mines":100000000000000000000000000000})",
+        HostileCase{"WholeNumberBeyondSixtyFourBits", "economics",
+                    R"({"Mines":100000000000000000000000000000})",
                     "field Mines is a whole number beyond 64 bits, outside its range 0..450"},
-        HostileCase{"NegativeBeyondSixtyFourBits", "defence", R"({"AttackingClans":-100000000000000000000000})",
-                    "field AttackingClans is a negative whole number beyond 64 bits, outside its range 0..32000"}),
+        HostileCase{
+            "NegativeBeyondSixtyFourBits", "defence", R"({"AttackingClans":-100000000000000000000000})",
+            "field AttackingClans is a negative whole number beyond 64 bits, outside its range 0..32000"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HostileStreamTest, TextThatIsNotJsonIsShownWithItsControlBytesEscaped) {
-    const CalcResult run = RunCalc({"fighters"}, std::string("{}\n{\"Cargo\": \x9b" "31m\x7f}\n"));
+    const CalcResult run = RunCalc({"fighters"}, std::string("{}\n{\"Cargo\": \x9b"
+                                                             "31m\x7f}\n"));
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_NE(run.Stderr.find("input 2 is not valid JSON"), std::string::npos) << run.Stderr;
     EXPECT_TRUE(OnlyPrintable(run.Stderr)) << "the reader's own message must not carry the escape byte";
@@ -184,7 +193,9 @@ struct StreamFault {
     const char* Message;
 };
 
-void PrintTo(const StreamFault& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const StreamFault& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class StandardStreamFaultTest : public testing::TestWithParam<StreamFault> {};
 
@@ -217,28 +228,30 @@ TEST_P(StandardStreamFaultTest, IsToldNamingTheStreamWithStatusOne) {
     std::ofstream(dir.Path() / "PLANET.NM", std::ios::binary) << std::string(500 * 20, 'n');
     std::string subcommand = c.Subcommand;
     if (const size_t at = subcommand.find("FILES"); at != std::string::npos) {
-        subcommand.replace(at, 5, ShellQuoted(dir / "PDATA1.DAT") + " --names " + ShellQuoted(dir / "PLANET.NM"));
+        subcommand.replace(at, 5,
+                           ShellQuoted(dir / "PDATA1.DAT") + " --names " + ShellQuoted(dir / "PLANET.NM"));
     }
     const Redirected run = RunRedirected(subcommand, redirections);
-    EXPECT_EQ(run.ExitStatus, 1) << "output or input that fails is a file error, never success: " << run.Stderr;
+    EXPECT_EQ(run.ExitStatus, 1) << "output or input that fails is a file error, never success: "
+                                 << run.Stderr;
     EXPECT_NE(run.Stderr.find(c.Message), std::string::npos) << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << "told once: " << run.Stderr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StandardStreamFaultTest,
-    testing::Values(
-        StreamFault{"EconomicsOntoAFullDisk", "economics", "{}\n", "<INPUT >/dev/full",
-                    "economics: standard output could not be written: No space left on device"},
-        StreamFault{"PlanetsOntoAFullDisk", "planets FILES", "", ">/dev/full",
-                    "planets: standard output could not be written: No space left on device"},
-        StreamFault{"HelpOntoAFullDisk", "--help", "", ">/dev/full",
-                    "standard output could not be written: No space left on device"},
-        StreamFault{"ClosedStandardOutput", "minehit", "{}\n", "<INPUT >&-",
-                    "standard output could not be written: Bad file descriptor"},
-        StreamFault{"ClosedStandardInput", "fighters", "", "<&- >/dev/null", "fighters: standard input is closed"},
-        StreamFault{"DirectoryAsStandardInput", "population", "", "<FOLDER >/dev/null",
-                    "population: standard input is a directory, not a file"}),
+    testing::Values(StreamFault{"EconomicsOntoAFullDisk", "economics", "{}\n", "<INPUT >/dev/full",
+                                "economics: standard output could not be written: No space left on device"},
+                    StreamFault{"PlanetsOntoAFullDisk", "planets FILES", "", ">/dev/full",
+                                "planets: standard output could not be written: No space left on device"},
+                    StreamFault{"HelpOntoAFullDisk", "--help", "", ">/dev/full",
+                                "standard output could not be written: No space left on device"},
+                    StreamFault{"ClosedStandardOutput", "minehit", "{}\n", "<INPUT >&-",
+                                "standard output could not be written: Bad file descriptor"},
+                    StreamFault{"ClosedStandardInput", "fighters", "", "<&- >/dev/null",
+                                "fighters: standard input is closed"},
+                    StreamFault{"DirectoryAsStandardInput", "population", "", "<FOLDER >/dev/null",
+                                "population: standard input is a directory, not a file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A locale of the system's own in an 8-bit character set, made for the test: its separators are single
@@ -249,7 +262,9 @@ struct EightBitLocale {
     const char* Charmap;
 };
 
-void PrintTo(const EightBitLocale& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const EightBitLocale& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class EightBitLocaleTest : public testing::TestWithParam<EightBitLocale> {};
 

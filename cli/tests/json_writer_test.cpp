@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,9 @@ struct WriterCase {
     OrderedJson Value;
 };
 
-void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const WriterCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 WriterCase Whole(const std::string& name, int64_t value) {
     return {name, [value](JsonWriter& w) { w.Field("v", value); }, value};
@@ -76,15 +78,20 @@ std::vector<WriterCase> Cases() {
         Text("Backslash", "a\\b"),
         Text("BackslashAndLetterU", "\\u00AB is not an escape"),
         Text("Slash", "a/b"),
-        Text("Delete", "a\x7f" "b"),
+        Text("Delete", "a\x7f"
+                       "b"),
         Text("TwoByteCharacter", "Ca\xc3\xa9"),
-        Text("ThreeByteNoBreakSpace", "1\xe2\x80\xaf" "000"),
+        Text("ThreeByteNoBreakSpace", "1\xe2\x80\xaf"
+                                      "000"),
         Text("FourByteCharacter", "\xf0\x9f\x98\x80"),
-        Text("ControlsBetweenText", std::string("a\x01\x1f\x0b" "b\\\x1a", 7)),
+        Text("ControlsBetweenText", std::string("a\x01\x1f\x0b"
+                                                "b\\\x1a",
+                                                7)),
         Text("ControlAfterEscapedBackslash", std::string("\\\x1e", 2)),
     };
     for (int c = 0; c < 0x20; ++c) {
-        cases.push_back(Text("ControlCharacter" + std::to_string(c), std::string("x") + static_cast<char>(c) + "y"));
+        cases.push_back(
+            Text("ControlCharacter" + std::to_string(c), std::string("x") + static_cast<char>(c) + "y"));
     }
     return cases;
 }
@@ -98,7 +105,8 @@ TEST_P(WriterMatchesDump, SameBytes) {
     c.Write(writer);
     writer.EndObject();
     const OrderedJson expected = {{"v", c.Value}};
-    EXPECT_EQ(std::string(writer.Text()), expected.dump()) << "the writer must write what nlohmann's dump writes";
+    EXPECT_EQ(std::string(writer.Text()), expected.dump())
+        << "the writer must write what nlohmann's dump writes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WriterMatchesDump, testing::ValuesIn(Cases()),

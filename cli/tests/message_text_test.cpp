@@ -16,7 +16,9 @@ struct MessageCase {
     std::string Shown;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class MessageTextTest : public testing::TestWithParam<MessageCase> {};
 
@@ -32,9 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"LineBreak", "a\nb", "a\\x0Ab"},
                     MessageCase{"CarriageReturnAndTab", "a\r\tb", "a\\x0D\\x09b"},
                     MessageCase{"NulByte", std::string("a\0b", 3), "a\\x00b"},
-                    MessageCase{"Escape", "\x1b[2J", "\\x1B[2J"},
-                    MessageCase{"Delete", "a\x7f", "a\\x7F"},
-                    MessageCase{"C1ControlSequenceIntroducer", "\xc2\x9b" "2J", "\\xC2\\x9B2J"},
+                    MessageCase{"Escape", "\x1b[2J", "\\x1B[2J"}, MessageCase{"Delete", "a\x7f", "a\\x7F"},
+                    MessageCase{"C1ControlSequenceIntroducer",
+                                "\xc2\x9b"
+                                "2J",
+                                "\\xC2\\x9B2J"},
                     MessageCase{"NoBreakSpaceIsPrintable", "\xc2\xa0", "\xc2\xa0"},
                     MessageCase{"Latin1Byte", "Caf\xe9", "Caf\\xE9"},
                     MessageCase{"CutSequence", "ab\xe2\x82", "ab\\xE2\\x82"},

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/tests/run_calc.h"
-#include "tests/support/planet_files.h"
 #include "shell/core/races.h"
+#include "tests/support/planet_files.h"
 
 namespace sky::cli_test {
 namespace {
@@ -145,13 +145,15 @@ TEST_F(ProjectCommandTest, FirstTurnRowsEqualTheSimulatorForEachPlanet) {
         EXPECT_EQ(row["Turn"], 1);
         EXPECT_EQ(row["PlanetNumber"], N(planets[i].PlanetNumber));
         for (const char* field :
-             {"ColonistRace", "Temperature", "ClimateName", "ColonistPopulation", "MaxColonists", "NativePopulation",
-              "ColonistIncome", "NativeIncome", "TotalIncome", "ColonistHappiness", "ColonistAttitude",
-              "NewColonistHappiness", "ColonistNewAttitude", "NativeHappiness", "NativeAttitude",
-              "NewNativeHappiness", "NativeNewAttitude", "ColonistGrowthClans", "NativeGrowthClans", "Supplies",
-              "NewSupplies", "NeutroniumMined", "DuraniumMined", "TritaniumMined", "MolybdenumMined"}) {
-            EXPECT_EQ(row[field], state[field]) << "planet " << i << ": " << field
-                                                << " of the first turn must be what the simulator shows";
+             {"ColonistRace",        "Temperature",         "ClimateName",       "ColonistPopulation",
+              "MaxColonists",        "NativePopulation",    "ColonistIncome",    "NativeIncome",
+              "TotalIncome",         "ColonistHappiness",   "ColonistAttitude",  "NewColonistHappiness",
+              "ColonistNewAttitude", "NativeHappiness",     "NativeAttitude",    "NewNativeHappiness",
+              "NativeNewAttitude",   "ColonistGrowthClans", "NativeGrowthClans", "Supplies",
+              "NewSupplies",         "NeutroniumMined",     "DuraniumMined",     "TritaniumMined",
+              "MolybdenumMined"}) {
+            EXPECT_EQ(row[field], state[field])
+                << "planet " << i << ": " << field << " of the first turn must be what the simulator shows";
         }
         EXPECT_EQ(row["TritaniumLeftInGround"].get<int>(),
                   state["TritaniumInGround"].get<int>() - state["TritaniumMined"].get<int>())
@@ -210,7 +212,8 @@ TEST_F(ProjectCommandTest, SeveralTurnsCarryHappinessSuppliesAndMineralsAsWorked
         EXPECT_EQ(row["NewSupplies"], e.NewSupplies) << "turn " << t + 1;
         EXPECT_EQ(row["NeutroniumMined"], e.Mined) << "turn " << t + 1;
         EXPECT_EQ(row["NeutroniumLeftInGround"], e.Left) << "turn " << t + 1;
-        EXPECT_EQ(row["NeutroniumRunsOut"], e.RunsOut) << "turn " << t + 1 << ": the turn the ground gave out";
+        EXPECT_EQ(row["NeutroniumRunsOut"], e.RunsOut)
+            << "turn " << t + 1 << ": the turn the ground gave out";
         EXPECT_EQ(row["ColonistsRiot"], 0);
     }
 }
@@ -302,7 +305,8 @@ TEST_F(ProjectCommandTest, TableColumnsLineUpUnderTheirHeaders) {
 
 TEST_F(ProjectCommandTest, OwnerKeepsOnlyThatRacesPlanetsAndSortOrdersTheRows) {
     WriteDatabase(HandfulOfPlanets());
-    const std::vector<std::string> owned = Project({"--format", "csv", "--owner", "2", "--turns", "2"}).Lines();
+    const std::vector<std::string> owned =
+        Project({"--format", "csv", "--owner", "2", "--turns", "2"}).Lines();
     ASSERT_EQ(owned.size(), 3u) << "the header and the Lizards' one planet for two turns";
     EXPECT_EQ(CsvCells(owned[1])[1], "2");
     EXPECT_EQ(CsvCells(owned[2])[1], "2");
@@ -341,15 +345,20 @@ TEST_F(ProjectCommandTest, AdviceOfTheProjectionIsTheAdvisorsForThePlanet) {
 // 1,000,000 colonists at 50 degrees with nothing built: the change is 10 - 1 - 0.8 * tax, which is 0.2 at
 // 11 % and -0.6 at 12 %.
 TEST(AdviseCommandTest, TheAdvisedRateIsTheLastOneWhoseChangeIsNotNegative) {
-    const std::string planet = R"("ColonistPopulation": 1000000, "Temperature": 50, "Mines": 0, "Factories": 0)";
+    const std::string planet =
+        R"("ColonistPopulation": 1000000, "Temperature": 50, "Mines": 0, "Factories": 0)";
     const CalcResult advised = RunCalc({"advise"}, "{" + planet + "}\n");
     ASSERT_EQ(advised.ExitStatus, 0) << advised.Stderr;
     const Json advice = Json::parse(advised.Stdout);
     ASSERT_EQ(advice["AdvisedColonistTax"], 11);
     EXPECT_TRUE(advice["AdvisedNativeTax"].is_null()) << "a planet without natives has no native rate";
 
-    const CalcResult atRates = RunCalc({"economics"}, "{" + planet + R"(, "ColonistTax": 11})" "\n{" + planet +
-                                                          R"(, "ColonistTax": 12})" "\n");
+    const CalcResult atRates = RunCalc({"economics"}, "{" + planet +
+                                                          R"(, "ColonistTax": 11})"
+                                                          "\n{" +
+                                                          planet +
+                                                          R"(, "ColonistTax": 12})"
+                                                          "\n");
     ASSERT_EQ(atRates.ExitStatus, 0) << atRates.Stderr;
     const std::vector<std::string> lines = atRates.Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -368,7 +377,9 @@ struct ProjectErrorCase {
     std::string Message; // a part of the one line on standard error
 };
 
-void PrintTo(const ProjectErrorCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const ProjectErrorCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class ProjectErrorTest : public testing::TestWithParam<ProjectErrorCase> {};
 
@@ -392,46 +403,63 @@ TEST_P(ProjectErrorTest, RefusesWithOneLineAndItsStatus) {
     EXPECT_EQ(result.Stdout, "") << "nothing is written when the command is refused";
     EXPECT_NE(result.Stderr.find(c.Message), std::string::npos) << result.Stderr;
     const std::string firstLine = result.Stderr.substr(0, result.Stderr.find('\n'));
-    EXPECT_NE(firstLine.find(c.Message), std::string::npos) << "the reason stands on one line: " << result.Stderr;
+    EXPECT_NE(firstLine.find(c.Message), std::string::npos)
+        << "the reason stands on one line: " << result.Stderr;
     EXPECT_EQ(result.Stderr.find('\x1b'), std::string::npos) << "no terminal sequence reaches the terminal";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectErrorTest,
-    testing::Values(
-        ProjectErrorCase{"MissingDatabase", {"/nonexistent/PDATA1.DAT", "--names", "PLANET.NM"}, 1,
-                         "/nonexistent/PDATA1.DAT"},
-        ProjectErrorCase{"NamesFileWithALineBreakInItsName",
-                         {"PDATA1.DAT", "--names", "/nonexistent/PLA\nNET.NM"},
-                         1,
-                         "/nonexistent/PLA\\x0ANET.NM"},
-        ProjectErrorCase{"TurnsBelowRange", {"PDATA1.DAT", "--names", "PLANET.NM", "--turns", "0"}, 2,
-                         "--turns: Value 0 not in range 1 to 100"},
-        ProjectErrorCase{"TurnsAboveRange", {"PDATA1.DAT", "--names", "PLANET.NM", "--turns", "101"}, 2,
-                         "--turns: Value 101 not in range 1 to 100"},
-        ProjectErrorCase{"DeathRateAboveRange", {"PDATA1.DAT", "--names", "PLANET.NM", "--death-rate", "101"}, 2,
-                         "--death-rate: Value 101 not in range 0 to 100"},
-        ProjectErrorCase{"HissEffectBelowRange", {"PDATA1.DAT", "--names", "PLANET.NM", "--hiss-effect", "0"}, 2,
-                         "--hiss-effect: Value 0 not in range 1 to 10"},
-        ProjectErrorCase{"OwnerAboveRange", {"PDATA1.DAT", "--names", "PLANET.NM", "--owner", "12"}, 2,
-                         "--owner: Value 12 not in range 0 to 11"},
-        ProjectErrorCase{"OnOffWord", {"PDATA1.DAT", "--names", "PLANET.NM", "--eat-supplies", "yes"}, 2,
-                         "--eat-supplies: yes not in {on,off}"},
-        ProjectErrorCase{"FormatWithATerminalSequence",
-                         {"PDATA1.DAT", "--names", "PLANET.NM", "--format", "x\x1b[2Jy"},
-                         2,
-                         "--format: x\\x1B[2Jy not in {table,csv,jsonl}"},
-        ProjectErrorCase{"UnknownSortColumn", {"PDATA1.DAT", "--names", "PLANET.NM", "--sort", "Wealth\n"}, 2,
-                         "--sort: no column Wealth\\x0A; the columns are Turn PlanetNumber"},
-        ProjectErrorCase{"AdvisedColumnWithoutAdvise",
-                         {"PDATA1.DAT", "--names", "PLANET.NM", "--sort", "AdvisedColonistTax"},
-                         2,
-                         "--sort: no column AdvisedColonistTax"},
-        ProjectErrorCase{"SortOfJsonLines",
-                         {"PDATA1.DAT", "--names", "PLANET.NM", "--format", "jsonl", "--sort", "Turn"},
-                         2,
-                         "--sort orders a table or CSV"},
-        ProjectErrorCase{"NamesMissing", {"PDATA1.DAT"}, 2, "--names"}),
+    testing::Values(ProjectErrorCase{"MissingDatabase",
+                                     {"/nonexistent/PDATA1.DAT", "--names", "PLANET.NM"},
+                                     1,
+                                     "/nonexistent/PDATA1.DAT"},
+                    ProjectErrorCase{"NamesFileWithALineBreakInItsName",
+                                     {"PDATA1.DAT", "--names", "/nonexistent/PLA\nNET.NM"},
+                                     1,
+                                     "/nonexistent/PLA\\x0ANET.NM"},
+                    ProjectErrorCase{"TurnsBelowRange",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--turns", "0"},
+                                     2,
+                                     "--turns: Value 0 not in range 1 to 100"},
+                    ProjectErrorCase{"TurnsAboveRange",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--turns", "101"},
+                                     2,
+                                     "--turns: Value 101 not in range 1 to 100"},
+                    ProjectErrorCase{"DeathRateAboveRange",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--death-rate", "101"},
+                                     2,
+                                     "--death-rate: Value 101 not in range 0 to 100"},
+                    ProjectErrorCase{"HissEffectBelowRange",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--hiss-effect", "0"},
+                                     2,
+                                     "--hiss-effect: Value 0 not in range 1 to 10"},
+                    ProjectErrorCase{"OwnerAboveRange",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--owner", "12"},
+                                     2,
+                                     "--owner: Value 12 not in range 0 to 11"},
+                    ProjectErrorCase{"OnOffWord",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--eat-supplies", "yes"},
+                                     2,
+                                     "--eat-supplies: yes not in {on,off}"},
+                    ProjectErrorCase{"FormatWithATerminalSequence",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--format", "x\x1b[2Jy"},
+                                     2,
+                                     "--format: x\\x1B[2Jy not in {table,csv,jsonl}"},
+                    ProjectErrorCase{"UnknownSortColumn",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--sort", "Wealth\n"},
+                                     2,
+                                     "--sort: no column Wealth\\x0A; the columns are Turn PlanetNumber"},
+                    ProjectErrorCase{"AdvisedColumnWithoutAdvise",
+                                     {"PDATA1.DAT", "--names", "PLANET.NM", "--sort", "AdvisedColonistTax"},
+                                     2,
+                                     "--sort: no column AdvisedColonistTax"},
+                    ProjectErrorCase{
+                        "SortOfJsonLines",
+                        {"PDATA1.DAT", "--names", "PLANET.NM", "--format", "jsonl", "--sort", "Turn"},
+                        2,
+                        "--sort orders a table or CSV"},
+                    ProjectErrorCase{"NamesMissing", {"PDATA1.DAT"}, 2, "--names"}),
     [](const testing::TestParamInfo<ProjectErrorCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -2,8 +2,8 @@
 // box's value as "0" or "1". The window applies them in this order after every calculation.
 #pragma once
 
-#include "shell/core/control_texts.h"
 #include "combat/core/defence_state.h"
+#include "shell/core/control_texts.h"
 #include "shell/core/number_format.h"
 
 namespace sky::combat {

@@ -27,7 +27,9 @@ constexpr int kRows = combat::kEditedRaceCount;
 constexpr int kRingLength = 2 * kRows;
 constexpr int kRowSpacing = 4;
 
-QString Indexed(const char* control, int index) { return QString("%1(%2)").arg(control).arg(index); }
+QString Indexed(const char* control, int index) {
+    return QString("%1(%2)").arg(control).arg(index);
+}
 
 } // namespace
 
@@ -86,7 +88,8 @@ void AttackDefenceValues::BuildControls() {
         lblRaceNames_[row]->setObjectName(Indexed("lblRaceNames", row));
         lblRaceNames_[row]->setBuddy(txtAttackValue_[row]);
         lblRaceNames_[row]->setFixedHeight(txtAttackValue_[row]->sizeHint().height());
-        lblRaceNames_[row]->setMinimumWidth(lblRaceNames_[row]->fontMetrics().horizontalAdvance("Missing Colonies of Man") + 8);
+        lblRaceNames_[row]->setMinimumWidth(
+            lblRaceNames_[row]->fontMetrics().horizontalAdvance("Missing Colonies of Man") + 8);
         namesLayout->addWidget(lblRaceNames_[row]);
     }
 
@@ -115,7 +118,8 @@ void AttackDefenceValues::BuildControls() {
     // One ring of 22 boxes: down the attack column, then down the defence column, then round.
     for (int position = 0; position + 1 < kRingLength; ++position) {
         QWidget* from = position < kRows ? txtAttackValue_[position] : txtDefenceValue_[position - kRows];
-        QWidget* to = position + 1 < kRows ? txtAttackValue_[position + 1] : txtDefenceValue_[position + 1 - kRows];
+        QWidget* to =
+            position + 1 < kRows ? txtAttackValue_[position + 1] : txtDefenceValue_[position + 1 - kRows];
         setTabOrder(from, to);
     }
 
@@ -147,9 +151,9 @@ bool AttackDefenceValues::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
             for (int row = 0; row < kRows; ++row) {
-                const int position = watched == txtAttackValue_[row] ? row
+                const int position = watched == txtAttackValue_[row]    ? row
                                      : watched == txtDefenceValue_[row] ? row + kRows
-                                                                         : -1;
+                                                                        : -1;
                 if (position >= 0) {
                     MoveAlongRing(position, key == Qt::Key_Down ? 1 : -1);
                     break;

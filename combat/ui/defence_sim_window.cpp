@@ -48,7 +48,8 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& widest) {
 }
 
 // A read-out of the simulation in a sunken panel, empty until the first display.
-QLabel* ReadOut(QWidget* parent, const char* name, const QString& standsFor, Qt::Alignment alignment = Qt::AlignCenter) {
+QLabel* ReadOut(QWidget* parent, const char* name, const QString& standsFor,
+                Qt::Alignment alignment = Qt::AlignCenter) {
     return MakeValueLabel(parent, name, standsFor, ValueLook{alignment, false, true});
 }
 
@@ -261,7 +262,8 @@ void DefenceSim::ConnectHandlers() {
             [this](int value) { StoreFromBar(state_.DefencePosts, value); });
     connect(vsbStarbaseDefence_, &QScrollBar::valueChanged, this,
             [this](int value) { StoreFromBar(state_.StarbaseDefence, value); });
-    connect(vsbBeamTech_, &QScrollBar::valueChanged, this, [this](int value) { StoreFromBar(state_.BeamTech, value); });
+    connect(vsbBeamTech_, &QScrollBar::valueChanged, this,
+            [this](int value) { StoreFromBar(state_.BeamTech, value); });
     connect(vsbFightersOnStarbase_, &QScrollBar::valueChanged, this,
             [this](int value) { StoreFromBar(state_.FightersOnStarbase, value); });
     connect(vsbAttackingClans_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -277,8 +279,10 @@ void DefenceSim::ConnectHandlers() {
     });
 
     entry_ = new NumericEntry(this, LocaleNumberFormat());
-    entry_->EnterActsAsTab({cmbDefendingRace_, txtDefendingClans_, txtDefencePosts_, cmbAttackingRace_, txtAttackingClans_});
-    entry_->StepWithShift({vsbDefencePosts_, vsbStarbaseDefence_, vsbBeamTech_, vsbFightersOnStarbase_, vsbAttackingClans_});
+    entry_->EnterActsAsTab(
+        {cmbDefendingRace_, txtDefendingClans_, txtDefencePosts_, cmbAttackingRace_, txtAttackingClans_});
+    entry_->StepWithShift(
+        {vsbDefencePosts_, vsbStarbaseDefence_, vsbBeamTech_, vsbFightersOnStarbase_, vsbAttackingClans_});
     // Text that is no number puts the stored figures back and commits nothing.
     auto restore = [this] { DisplayDefenceValues(); };
     entry_->AddField(txtDefendingClans_, combat::DefenceFieldNamed("DefendingClans"), restore,
@@ -336,9 +340,9 @@ void DefenceSim::InitializeDefenceControls() {
 void DefenceSim::EnableStarbaseControls() {
     // With the box cleared the starbase's figures keep their values for when it comes back.
     const bool inOrbit = state_.StarbaseInOrbit != 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{lblStarbaseDefence_, vsbStarbaseDefence_, lblBeamTech_,
-                                                            vsbBeamTech_, lblFightersOnStarbase_,
-                                                            vsbFightersOnStarbase_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblStarbaseDefence_, vsbStarbaseDefence_, lblBeamTech_, vsbBeamTech_,
+                                         lblFightersOnStarbase_, vsbFightersOnStarbase_}) {
         control->setEnabled(inOrbit);
     }
 }

@@ -76,7 +76,8 @@ void MineHit::BuildControls() {
     vsbLYTravelled_ = MakeShortBar(frame1, travelled, "Light Years Travelled", BarFocus::TabStop);
 
     QLabel* label3 = MakeLabel("Trip Mine Hit Probability:", "Label3", frame1);
-    lblTripHit_ = MakeValueLabel(frame1, "lblTripHit", "Trip mine hit probability", ValueLook{Qt::AlignLeft, true});
+    lblTripHit_ =
+        MakeValueLabel(frame1, "lblTripHit", "Trip mine hit probability", ValueLook{Qt::AlignLeft, true});
     ReserveWidths(this, DisplayExtremes(format_));
     // The odds label keeps its "1%" until the odds first move.
     textApplier_.Apply({{"lblMineOdds", "1%"}});

@@ -3,8 +3,8 @@
 // nothing here depends on a toolkit, so every text is tested without a window.
 #pragma once
 
-#include "shell/core/control_texts.h"
 #include "economics/core/economic_state.h"
+#include "shell/core/control_texts.h"
 #include "shell/core/number_format.h"
 #include "shell/core/status_colours.h"
 

@@ -92,9 +92,10 @@ const char* EmpireColumnTitle(EmpireColumn column);
 // Whether the column holds numbers (shown right-aligned).
 bool EmpireColumnIsNumeric(EmpireColumn column);
 
-// The cell's text, in UTF-8 (a planet's name decoded from the game's Windows-1252): populations, incomes and amounts with the thousands separator of `format`, rates and
-// happiness in plain digits, the attitude and climate words; a native figure of a planet without natives
-// and an advised rate that no rate meets are empty.
+// The cell's text, in UTF-8 (a planet's name decoded from the game's Windows-1252): populations, incomes and
+// amounts with the thousands separator of `format`, rates and happiness in plain digits, the attitude and
+// climate words; a native figure of a planet without natives and an advised rate that no rate meets are
+// empty.
 std::string EmpireCellText(const EmpireRow& row, EmpireColumn column, const NumberFormat& format);
 
 // Sorting by a column: by its numbers where it holds numbers (a climate by temperature, an attitude by its

@@ -35,7 +35,9 @@ void DecodeRecords(const unsigned char* bytes, size_t count, PlanetRecord* recor
     std::memcpy(records, bytes, count * sizeof(PlanetRecord));
 }
 
-std::string Bytes(size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+std::string Bytes(size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
 
 // What is wrong with a database that holds `held` bytes, the first two of which give `count`; nothing
 // when it holds every record its count says.
@@ -67,9 +69,9 @@ void DecodeDatabase(std::span<const unsigned char> bytes, PlanetTable& planets) 
 
 std::string NamesProblem(std::span<const unsigned char> bytes) {
     if (bytes.size() < static_cast<size_t>(kPlanetNamesFileSize)) {
-        return "it holds " + Bytes(bytes.size()) + ", too few for the " +
-               std::to_string(kPlanetNameCount) + " names of " + std::to_string(kPlanetNameLength) +
-               " characters (" + std::to_string(kPlanetNamesFileSize) + " bytes)";
+        return "it holds " + Bytes(bytes.size()) + ", too few for the " + std::to_string(kPlanetNameCount) +
+               " names of " + std::to_string(kPlanetNameLength) + " characters (" +
+               std::to_string(kPlanetNamesFileSize) + " bytes)";
     }
     return {};
 }
@@ -275,7 +277,9 @@ std::optional<std::string> FindPlanetNamesFile(const std::string& planetsDir) {
 
 namespace {
 
-std::string NamesFileWhat(const std::string& path) { return "The planet names file " + path; }
+std::string NamesFileWhat(const std::string& path) {
+    return "The planet names file " + path;
+}
 
 Status CheckNamesBytes(const std::string& path, const FileBytes& bytes) {
     if (std::string problem = NamesProblem(bytes.View()); !problem.empty()) {

@@ -12,7 +12,9 @@ namespace sky {
 
 namespace {
 
-bool ValidPlanetNumber(int number) { return number >= 1 && number <= kPlanetNameCount; }
+bool ValidPlanetNumber(int number) {
+    return number >= 1 && number <= kPlanetNameCount;
+}
 
 size_t RecordCount(const SharedState& shared) {
     return std::min(shared.Planets.size(), static_cast<size_t>(std::max<int16_t>(shared.PlanetCount, 0)));

@@ -48,7 +48,8 @@ std::string TurnsThatMatterText(const ProjectionChart& chart);
 
 // What a chart shows, in words, for a screen reader: the first and the last turn's figures.
 enum class ProjectionChartKind { Population, Happiness, Income, Minerals };
-std::string ChartSummaryText(const ProjectionChart& chart, ProjectionChartKind kind, const NumberFormat& format);
+std::string ChartSummaryText(const ProjectionChart& chart, ProjectionChartKind kind,
+                             const NumberFormat& format);
 
 // A band of happiness that one attitude word covers, from Lowest to Highest inclusive, with the colour of
 // the word.

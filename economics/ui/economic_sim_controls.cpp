@@ -151,7 +151,8 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
     g->addWidget(b.Caption("Factories:", c.txtFactories), 1, 0);
     g->addWidget(c.txtFactories, 1, 1);
     g->addWidget(b.Bar(c.vsbFactories, "vsbFactories", "Factories"), 1, 2);
-    g->addWidget(b.Value(c.lblMaxFactories, "lblMaxFactories", Qt::AlignCenter, nullptr, "Most factories"), 1, 3);
+    g->addWidget(b.Value(c.lblMaxFactories, "lblMaxFactories", Qt::AlignCenter, nullptr, "Most factories"), 1,
+                 3);
     b.Box(c.txtSupplies, "txtSupplies", 56);
     g->addWidget(b.Caption("Supplies in Stock:", c.txtSupplies), 2, 0);
     g->addWidget(c.txtSupplies, 2, 1);
@@ -170,14 +171,14 @@ void BuildLeftColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) {
         const char* StatsName;
     };
     const Mineral minerals[] = {
-        {"Neu:", "Neutronium density", "Neutronium on the surface and in the ground", &c.lblFuelDensity, "lblFuelDensity", &c.vsbFuelDensity, "vsbFuelDensity",
-         &c.lblFuelStats, "lblFuelStats"},
-        {"Dur:", "Duranium density", "Duranium on the surface and in the ground", &c.lblDurDensity, "lblDurDensity", &c.vsbDurDensity, "vsbDurDensity",
-         &c.lblDurStats, "lblDurStats"},
-        {"Tri:", "Tritanium density", "Tritanium on the surface and in the ground", &c.lblTriDensity, "lblTriDensity", &c.vsbTriDensity, "vsbTriDensity",
-         &c.lblTriStats, "lblTriStats"},
-        {"Mol:", "Molybdenum density", "Molybdenum on the surface and in the ground", &c.lblMolDensity, "lblMolDensity", &c.vsbMolDensity, "vsbMolDensity",
-         &c.lblMolStats, "lblMolStats"},
+        {"Neu:", "Neutronium density", "Neutronium on the surface and in the ground", &c.lblFuelDensity,
+         "lblFuelDensity", &c.vsbFuelDensity, "vsbFuelDensity", &c.lblFuelStats, "lblFuelStats"},
+        {"Dur:", "Duranium density", "Duranium on the surface and in the ground", &c.lblDurDensity,
+         "lblDurDensity", &c.vsbDurDensity, "vsbDurDensity", &c.lblDurStats, "lblDurStats"},
+        {"Tri:", "Tritanium density", "Tritanium on the surface and in the ground", &c.lblTriDensity,
+         "lblTriDensity", &c.vsbTriDensity, "vsbTriDensity", &c.lblTriStats, "lblTriStats"},
+        {"Mol:", "Molybdenum density", "Molybdenum on the surface and in the ground", &c.lblMolDensity,
+         "lblMolDensity", &c.vsbMolDensity, "vsbMolDensity", &c.lblMolStats, "lblMolStats"},
     };
     int row = 0;
     for (const Mineral& m : minerals) {
@@ -197,7 +198,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Caption("Population:", c.txtColonistPopulation), 1, 0);
     g->addWidget(c.txtColonistPopulation, 1, 1, 1, 2);
     g->addWidget(b.Value(c.lblColonistPercentMaxPop, "lblColonistPercentMaxPop", Qt::AlignCenter, nullptr,
-                                 "Colonists in percent of the most"), 1, 3);
+                         "Colonists in percent of the most"),
+                 1, 3);
     g->addWidget(b.Caption("Max Population:"), 2, 0);
     g->addWidget(b.Value(c.lblColonistMaxPopulation, "lblColonistMaxPopulation"), 2, 1, 1, 2);
     g->addWidget(b.Caption("Race Tax Modifier:"), 3, 0);
@@ -212,7 +214,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Value(c.lblColonistHappiness, "lblColonistHappiness"), 6, 1);
     g->addWidget(b.Bar(c.vsbColonistHappiness, "vsbColonistHappiness", "Colonist happiness"), 6, 2);
     g->addWidget(b.Value(c.lblColonistAttitude, "lblColonistAttitude", Qt::AlignCenter, &b.BoldFont(),
-                                 "Colonist attitude"), 6, 3);
+                         "Colonist attitude"),
+                 6, 3);
 
     g = b.Frame("Native Race Information", column);
     g->addWidget(b.List(c.cmbNativeRace, "cmbNativeRace", "Native race"), 0, 0, 1, 4);
@@ -221,7 +224,8 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Caption("Population:", c.txtNativePopulation), 2, 0);
     g->addWidget(c.txtNativePopulation, 2, 1, 1, 2);
     g->addWidget(b.Value(c.lblNativePercentMaxPop, "lblNativePercentMaxPop", Qt::AlignCenter, nullptr,
-                                 "Natives in percent of the most"), 2, 3);
+                         "Natives in percent of the most"),
+                 2, 3);
     g->addWidget(b.Caption("Max Population:"), 3, 0);
     g->addWidget(b.Value(c.lblNativeMaxPopulation, "lblNativeMaxPopulation"), 3, 1, 1, 2);
     g->addWidget(b.Caption("Tax Rate:"), 4, 0);
@@ -232,8 +236,9 @@ void BuildMiddleColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column) 
     g->addWidget(b.Caption("Happiness:"), 6, 0);
     g->addWidget(b.Value(c.lblNativeHappiness, "lblNativeHappiness"), 6, 1);
     g->addWidget(b.Bar(c.vsbNativeHappiness, "vsbNativeHappiness", "Native happiness"), 6, 2);
-    g->addWidget(b.Value(c.lblNativeAttitude, "lblNativeAttitude", Qt::AlignCenter, &b.BoldFont(),
-                                 "Native attitude"), 6, 3);
+    g->addWidget(
+        b.Value(c.lblNativeAttitude, "lblNativeAttitude", Qt::AlignCenter, &b.BoldFont(), "Native attitude"),
+        6, 3);
     column->addStretch(1);
 }
 
@@ -246,13 +251,16 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
     c.lblHissEffectText->setObjectName("lblHissEffectText");
     c.lblHissEffectText->setFont(b.NormalFont());
     g->addWidget(c.lblHissEffectText, 1, 0);
-    g->addWidget(b.Value(c.lblHissEffect, "lblHissEffect", Qt::AlignCenter, nullptr, "Effect of Hissssssing"), 1, 1);
+    g->addWidget(b.Value(c.lblHissEffect, "lblHissEffect", Qt::AlignCenter, nullptr, "Effect of Hissssssing"),
+                 1, 1);
     g->addWidget(b.Bar(c.vsbHissEffect, "vsbHissEffect", "Effect of Hissssssing"), 1, 2);
     c.lblShipsHissingText = new QLabel("# of Hissssssing Ships:", frame);
     c.lblShipsHissingText->setObjectName("lblShipsHissingText");
     c.lblShipsHissingText->setFont(b.NormalFont());
     g->addWidget(c.lblShipsHissingText, 2, 0);
-    g->addWidget(b.Value(c.lblShipsHissing, "lblShipsHissing", Qt::AlignCenter, nullptr, "# of Hissssssing Ships"), 2, 1);
+    g->addWidget(
+        b.Value(c.lblShipsHissing, "lblShipsHissing", Qt::AlignCenter, nullptr, "# of Hissssssing Ships"), 2,
+        1);
     g->addWidget(b.Bar(c.vsbShipsHissing, "vsbShipsHissing", "# of Hissssssing Ships"), 2, 2);
 
     g = b.Frame("Projections for Next Turn", column);
@@ -270,7 +278,8 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
         const QString standsFor = topic + ": " + QString(caption).remove(':');
         g->addWidget(b.Value(value, name, Qt::AlignRight, nullptr, standsFor), row, 1);
         if (extra != nullptr) {
-            g->addWidget(b.Value(*extra, extraName, Qt::AlignLeft, extraFont, standsFor + extraStandsFor), row, 2);
+            g->addWidget(b.Value(*extra, extraName, Qt::AlignLeft, extraFont, standsFor + extraStandsFor),
+                         row, 2);
         }
         ++row;
     };
@@ -283,10 +292,10 @@ void BuildRightColumn(Builder& b, EconomicSimControls& c, QVBoxLayout* column, Q
     line("Native:", c.lblNewNativeHappiness, "lblNewNativeHappiness", &c.lblNativeNewAttitude,
          "lblNativeNewAttitude", &b.BoldFont(), " attitude");
     heading("Population Growth");
-    line("Colonist:", c.lblColonistGrowth, "lblColonistGrowth", &c.lblColonistGrowthClans, "lblColonistGrowthClans",
+    line("Colonist:", c.lblColonistGrowth, "lblColonistGrowth", &c.lblColonistGrowthClans,
+         "lblColonistGrowthClans", nullptr, " in clans");
+    line("Native:", c.lblNativeGrowth, "lblNativeGrowth", &c.lblNativeGrowthClans, "lblNativeGrowthClans",
          nullptr, " in clans");
-    line("Native:", c.lblNativeGrowth, "lblNativeGrowth", &c.lblNativeGrowthClans, "lblNativeGrowthClans", nullptr,
-         " in clans");
     heading("Mineral Mine Production");
     const std::pair<const char*, QLabel**> outputs[] = {
         {"Neu:", &c.lblNeutroniumOutput},

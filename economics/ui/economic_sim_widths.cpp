@@ -13,7 +13,9 @@ namespace sky {
 
 namespace {
 
-template <class T> T Extreme(bool high) { return high ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min(); }
+template <class T> T Extreme(bool high) {
+    return high ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 // The inputs take the ends of their controls' ranges (the caller sets the temperature); the results the
 // ends of the integers that hold them, from 0 up where the model never goes below.
@@ -26,8 +28,8 @@ void SetExtremes(EconomicState& s, bool high) {
     }
     // What the model counts up from nothing (structures, mined kilotons, incomes, capacities) is never
     // below 0; what the planet's record brings in (the mineral amounts) may be anything its file holds.
-    for (int16_t* field : {&s.MaxMines, &s.MaxFactories, &s.NeutroniumMined, &s.DuraniumMined, &s.TritaniumMined,
-                           &s.MolybdenumMined}) {
+    for (int16_t* field : {&s.MaxMines, &s.MaxFactories, &s.NeutroniumMined, &s.DuraniumMined,
+                           &s.TritaniumMined, &s.MolybdenumMined}) {
         *field = high ? std::numeric_limits<int16_t>::max() : 0;
     }
     for (int16_t* field : {&s.NewColonistHappiness, &s.NewNativeHappiness}) {
@@ -37,10 +39,12 @@ void SetExtremes(EconomicState& s, bool high) {
                            &s.MaxNatives, &s.NativeIncome, &s.TotalIncome, &s.NewSupplies}) {
         *field = high ? std::numeric_limits<int32_t>::max() : 0;
     }
-    for (int32_t* field : {&s.ColonistGrowthClans, &s.NativeGrowthClans}) { *field = Extreme<int32_t>(high); }
-    for (int32_t* field : {&s.NeutroniumInGround,
-                           &s.NeutroniumOnSurface, &s.DuraniumInGround, &s.DuraniumOnSurface, &s.TritaniumInGround,
-                           &s.TritaniumOnSurface, &s.MolybdenumInGround, &s.MolybdenumOnSurface}) {
+    for (int32_t* field : {&s.ColonistGrowthClans, &s.NativeGrowthClans}) {
+        *field = Extreme<int32_t>(high);
+    }
+    for (int32_t* field :
+         {&s.NeutroniumInGround, &s.NeutroniumOnSurface, &s.DuraniumInGround, &s.DuraniumOnSurface,
+          &s.TritaniumInGround, &s.TritaniumOnSurface, &s.MolybdenumInGround, &s.MolybdenumOnSurface}) {
         *field = high ? std::numeric_limits<int32_t>::max() : 0;
     }
     // Growth lies between the loss of every clan and the best climate's few percent.

@@ -43,8 +43,8 @@ const EconomicField& FieldOf(const QLineEdit* box) {
 } // namespace
 
 EconomicSim::EconomicSim(SharedState& shared, WindowRegistry& windows, RaceMenu& raceMenu, QWidget* parent)
-    : QMainWindow(parent), shared_(shared), windows_(windows), raceMenu_(raceMenu), format_(LocaleNumberFormat()),
-      chooseFile_(ChooseDatabaseFileWithDialog), textApplier_(this) {
+    : QMainWindow(parent), shared_(shared), windows_(windows), raceMenu_(raceMenu),
+      format_(LocaleNumberFormat()), chooseFile_(ChooseDatabaseFileWithDialog), textApplier_(this) {
     setObjectName("EconomicSim");
     setWindowTitle("Planetary Economic Simulator");
     auto* central = new QWidget(this);
@@ -109,7 +109,8 @@ void EconomicSim::BuildMenus() {
     mnuSelectPlanet_ = bar->addAction("&Select Planet");
     mnuSelectPlanet_->setObjectName("mnuSelectPlanet");
     mnuSelectPlanet_->setEnabled(false);
-    connect(mnuSelectPlanet_, &QAction::triggered, this, [this] { windows_.Open(&SharedState::PlanetListOpen); });
+    connect(mnuSelectPlanet_, &QAction::triggered, this,
+            [this] { windows_.Open(&SharedState::PlanetListOpen); });
 
     bar->addSeparator()->setObjectName("mnuDivider3");
     QAction* projection = bar->addAction("&Projection");
@@ -118,8 +119,9 @@ void EconomicSim::BuildMenus() {
 }
 
 void EconomicSim::SetUpEntryFields() {
-    entry_->EnterActsAsTab({c_.txtTemp, c_.txtMines, c_.txtFactories, c_.txtSupplies, c_.txtColonistPopulation,
-                            c_.txtNativePopulation, c_.cmbColonistRace, c_.cmbNativeRace, c_.cmbNativeGovernment});
+    entry_->EnterActsAsTab({c_.txtTemp, c_.txtMines, c_.txtFactories, c_.txtSupplies,
+                            c_.txtColonistPopulation, c_.txtNativePopulation, c_.cmbColonistRace,
+                            c_.cmbNativeRace, c_.cmbNativeGovernment});
     // The effect of hissing keeps its step of 1: its whole range is ten.
     entry_->StepWithShift({c_.vsbClimateDeathRate, c_.vsbTemp, c_.vsbMines, c_.vsbFactories, c_.vsbSupplies,
                            c_.vsbFuelDensity, c_.vsbDurDensity, c_.vsbTriDensity, c_.vsbMolDensity,
@@ -156,7 +158,8 @@ void EconomicSim::SetUpEntryFields() {
 }
 
 void EconomicSim::ConnectHandlers() {
-    connect(c_.chkClimateLimitsPopulation, &QCheckBox::toggled, this, &EconomicSim::ClimateLimitsPopulationClicked);
+    connect(c_.chkClimateLimitsPopulation, &QCheckBox::toggled, this,
+            &EconomicSim::ClimateLimitsPopulationClicked);
     connect(c_.chkColonistsEatSupplies, &QCheckBox::toggled, this,
             [this](bool ticked) { Store(state_.ColonistsEatSupplies, ticked ? 1 : 0); });
     connect(c_.chkHissMissionEnabled, &QCheckBox::toggled, this, &EconomicSim::HissMissionEnabledClicked);
@@ -202,9 +205,17 @@ void EconomicSim::ConnectHandlers() {
 }
 
 void EconomicSim::SetTabOrder() {
-    QWidget* order[] = {c_.cmdResetDefaults, c_.cmdExitSimulator, c_.txtTemp, c_.txtMines, c_.txtFactories,
-                        c_.txtSupplies, c_.cmbColonistRace, c_.txtColonistPopulation, c_.cmbNativeRace,
-                        c_.cmbNativeGovernment, c_.txtNativePopulation};
+    QWidget* order[] = {c_.cmdResetDefaults,
+                        c_.cmdExitSimulator,
+                        c_.txtTemp,
+                        c_.txtMines,
+                        c_.txtFactories,
+                        c_.txtSupplies,
+                        c_.cmbColonistRace,
+                        c_.txtColonistPopulation,
+                        c_.cmbNativeRace,
+                        c_.cmbNativeGovernment,
+                        c_.txtNativePopulation};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -266,15 +277,15 @@ void EconomicSim::ColonistRaceClicked() {
 }
 
 void EconomicSim::NativeRaceClicked() {
-    const bool governmentChosen = ChooseNativeRace(state_, static_cast<int16_t>(c_.cmbNativeRace->currentIndex()));
+    const bool governmentChosen =
+        ChooseNativeRace(state_, static_cast<int16_t>(c_.cmbNativeRace->currentIndex()));
     const bool natives = state_.NativeRace != kNoNatives;
     // Greyed without clearing: the natives' population, tax and happiness wait for the next race.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{c_.cmbNativeGovernment, c_.txtNativePopulation, c_.lblNativePercentMaxPop,
-                                         c_.lblNativeMaxPopulation, c_.lblNativeTax, c_.vsbNativeTax,
-                                         c_.lblNativeIncome, c_.lblNativeHappiness, c_.vsbNativeHappiness,
-                                         c_.lblNativeAttitude, c_.lblNewNativeHappiness, c_.lblNativeNewAttitude,
-                                         c_.lblNativeGrowth, c_.lblNativeGrowthClans}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c_.cmbNativeGovernment, c_.txtNativePopulation, c_.lblNativePercentMaxPop,
+             c_.lblNativeMaxPopulation, c_.lblNativeTax, c_.vsbNativeTax, c_.lblNativeIncome,
+             c_.lblNativeHappiness, c_.vsbNativeHappiness, c_.lblNativeAttitude, c_.lblNewNativeHappiness,
+             c_.lblNativeNewAttitude, c_.lblNativeGrowth, c_.lblNativeGrowthClans}) {
         control->setEnabled(natives);
     }
     // The list shows the government the race settled, through its own handler.
@@ -293,7 +304,9 @@ void EconomicSim::NativeGovernmentClicked() {
     }
 }
 
-void EconomicSim::InitializeValues() { sky::InitializeValues(state_, shared_); }
+void EconomicSim::InitializeValues() {
+    sky::InitializeValues(state_, shared_);
+}
 
 void EconomicSim::InitializeControls() {
     // The order matters: the death rate bar and the climate box are set before anything can recalculate

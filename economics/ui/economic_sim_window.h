@@ -10,11 +10,11 @@
 
 #include <QMainWindow>
 
-#include "shell/core/control_texts.h"
 #include "economics/core/economic_model.h"
 #include "economics/core/economic_state.h"
 #include "economics/ui/database_file_dialog.h"
 #include "economics/ui/economic_sim_controls.h"
+#include "shell/core/control_texts.h"
 #include "shell/core/number_format.h"
 #include "shell/core/shared_state.h"
 #include "shell/ui/control_text_applier.h"
@@ -81,7 +81,6 @@ private:
     void NativeGovernmentClicked();
     // Stores a value and recalculates unless the window is setting its own controls.
     void Store(int16_t& field, int value);
-
 
     SharedState& shared_;
     WindowRegistry& windows_;

@@ -23,8 +23,8 @@ EconomicSim* Simulator(const WindowRegistry& windows) {
 
 PlanetList::PlanetList(SharedState& shared, WindowRegistry& windows, QWidget* parent)
     // A dialog of its parent: fixed border, no minimise or maximise button, no place in the taskbar.
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       shared_(shared), windows_(windows) {
     setObjectName("PlanetList");
     setWindowTitle("Select Planet to Model");

@@ -83,7 +83,8 @@ PopOp::PopOp(SharedState& shared, RaceMenu& raceMenu, QWidget* parent)
     raceMenu_.SetRaceMenuEnabled(false);
     state_.Race = shared_.CurrentRace;
     FillRaces();
-    textApplier_.Apply({{"txtTemp", P(state_.Temperature)}, {"lblCDR", DeathRateText(state_.ClimateDeathRate)}});
+    textApplier_.Apply(
+        {{"txtTemp", P(state_.Temperature)}, {"lblCDR", DeathRateText(state_.ClimateDeathRate)}});
     CalculateClans(state_.Temperature);
     txtTemp_->setFocus();
 }

@@ -10,6 +10,8 @@ using Flag = int16_t;
 inline constexpr Flag kTrue = -1;
 inline constexpr Flag kFalse = 0;
 
-inline constexpr bool IsSet(Flag flag) { return flag == kTrue; }
+inline constexpr bool IsSet(Flag flag) {
+    return flag == kTrue;
+}
 
 } // namespace sky

@@ -8,8 +8,7 @@
 
 namespace sky {
 
-template <typename Number>
-class LittleEndian {
+template <typename Number> class LittleEndian {
     static_assert(std::is_integral_v<Number>);
     using Bits = std::make_unsigned_t<Number>;
 

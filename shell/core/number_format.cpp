@@ -109,7 +109,8 @@ void AppendFixed(std::string& out, double value, int decimals, const NumberForma
     // largest double has 309 digits before the point.
     char buffer[400];
     const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals)
+            .ptr;
     const std::string_view text(buffer, static_cast<size_t>(end - buffer));
     const bool allZero = text.find_first_not_of("0.") == std::string_view::npos;
     if (value < 0 && !allZero) {

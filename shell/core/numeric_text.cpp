@@ -11,9 +11,13 @@ namespace sky {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -27,7 +31,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 // Reads the number by the grammar, with `group` allowed between two digits of the integer part and
 // `decimal` as the decimal sign. On success returns the text rewritten in the C form strtod reads.
-std::optional<std::string> Canonical(std::string_view text, std::string_view group, std::string_view decimal) {
+std::optional<std::string> Canonical(std::string_view text, std::string_view group,
+                                     std::string_view decimal) {
     std::string out;
     size_t i = 0;
     auto startsWith = [&](std::string_view piece) {
@@ -123,7 +128,8 @@ std::optional<double> ParseNumericText(std::string_view text, const NumberFormat
     return std::nullopt;
 }
 
-CommitResult CommitNumericText(std::string_view text, const NumericFieldRule& rule, const NumberFormat& format) {
+CommitResult CommitNumericText(std::string_view text, const NumericFieldRule& rule,
+                               const NumberFormat& format) {
     CommitResult result;
     result.Text = std::string(text);
     std::optional<double> value = ParseNumericText(text, format);
@@ -150,4 +156,3 @@ CommitResult CommitNumericText(std::string_view text, const NumericFieldRule& ru
 }
 
 } // namespace sky
-

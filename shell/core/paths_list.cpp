@@ -22,7 +22,9 @@ namespace {
 // Directories are a few hundred bytes at most; a larger file is not a settings file of this program.
 constexpr std::uintmax_t kLargestPathsList = 64 * 1024;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // No directory name holds a control character: one inside an item is a damaged file (a quote that lost
 // its partner and ran over the line end, or binary data), never a directory.
@@ -132,7 +134,8 @@ Status ReadSmallFile(int file, const std::string& path, std::string& text) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     const std::string bytes = error ? "more than " + std::to_string(kLargestPathsList) : std::to_string(size);
-    return Status::Failure(CannotRead(path, "at " + bytes + " bytes it is far too large to hold two directories"));
+    return Status::Failure(
+        CannotRead(path, "at " + bytes + " bytes it is far too large to hold two directories"));
 }
 
 // A UTF-8 byte-order mark, which some editors put before the line, is no part of the planets directory.
@@ -142,7 +145,8 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 std::string CannotWrite(const std::string& path, const std::string& reason) {
-    return "The settings file " + path + " could not be written: " + reason + ". The earlier settings are kept.";
+    return "The settings file " + path + " could not be written: " + reason +
+           ". The earlier settings are kept.";
 }
 
 // The file that a save replaces: PATHS.LST itself, or, where PATHS.LST is a symbolic link, the file it
@@ -199,7 +203,9 @@ mode_t PermissionsFor(const fs::path& target) {
 
 } // namespace
 
-std::string PathsListPath(const std::string& startDir) { return (fs::path(startDir) / kPathsListName).string(); }
+std::string PathsListPath(const std::string& startDir) {
+    return (fs::path(startDir) / kPathsListName).string();
+}
 
 bool ParsePathsList(std::string_view text, PathsListItems& items, std::string* problem) {
     std::string why;
@@ -307,8 +313,9 @@ Status WritePathsList(const SharedState& state) {
     const int file = ::mkstemp(temporary.data());
     if (file < 0) {
         const std::string directory = target.parent_path().string();
-        return Status::Failure(CannotWrite(pathsList, "the directory " + (directory.empty() ? "." : directory) +
-                                                          " does not take a new file (" + std::strerror(errno) + ")"));
+        return Status::Failure(
+            CannotWrite(pathsList, "the directory " + (directory.empty() ? "." : directory) +
+                                       " does not take a new file (" + std::strerror(errno) + ")"));
     }
     const auto fail = [&](int reason) {
         ::close(file);

@@ -69,7 +69,8 @@ static_assert(std::is_trivial_v<PlanetRecord>);
 static_assert(offsetof(PlanetRecord, FriendlyCode) == 4 && offsetof(PlanetRecord, Mines) == 7);
 static_assert(offsetof(PlanetRecord, Unknown11) == 11 && offsetof(PlanetRecord, NeutroniumOnSurface) == 13);
 static_assert(offsetof(PlanetRecord, Supplies) == 33 && offsetof(PlanetRecord, Unknown37) == 37);
-static_assert(offsetof(PlanetRecord, NeutroniumInGround) == 41 && offsetof(PlanetRecord, NeutroniumDensity) == 57);
+static_assert(offsetof(PlanetRecord, NeutroniumInGround) == 41 &&
+              offsetof(PlanetRecord, NeutroniumDensity) == 57);
 static_assert(offsetof(PlanetRecord, ColonistTax) == 65 && offsetof(PlanetRecord, NativeGovernment) == 73);
 static_assert(offsetof(PlanetRecord, NativeClans) == 75 && offsetof(PlanetRecord, NativeRace) == 79);
 static_assert(offsetof(PlanetRecord, TemperatureCode) == 81 && offsetof(PlanetRecord, Unknown83) == 83);
@@ -77,18 +78,12 @@ static_assert(offsetof(PlanetRecord, TemperatureCode) == 81 && offsetof(PlanetRe
 // The storage of a table of records that a read fills whole: a record the table grows by is left as its
 // memory was instead of zeroed first, so that reading a database writes each byte once. Every other way
 // of making an element (a copy, a move, PlanetRecord{}) is as in any table.
-template <typename T>
-struct FillableAllocator : std::allocator<T> {
+template <typename T> struct FillableAllocator : std::allocator<T> {
     FillableAllocator() = default;
-    template <typename U>
-    FillableAllocator(const FillableAllocator<U>&) noexcept {}
+    template <typename U> FillableAllocator(const FillableAllocator<U>&) noexcept {}
 
-    template <typename U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* place, Args&&... args) {
+    template <typename U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <typename U, typename... Args> void construct(U* place, Args&&... args) {
         ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
     }
 };

@@ -48,6 +48,8 @@ int16_t R16(double x) {
     return Saturate<int16_t>(static_cast<double>(r));
 }
 
-int64_t Truncate(double x) { return Saturate<int64_t>(std::trunc(x)); }
+int64_t Truncate(double x) {
+    return Saturate<int64_t>(std::trunc(x));
+}
 
 } // namespace sky

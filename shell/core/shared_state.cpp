@@ -6,9 +6,9 @@
 namespace sky {
 
 const std::array<const char*, kRaceCount> kRaceTable = {
-    "Non-Specific", "The Solar Federation", "The Lizards",     "The Birdmen",
-    "The Fascists", "The Privateers",       "The Cyborg",      "The Crystal People",
-    "The Evil Empire", "The Robots",        "The Rebels",      "Missing Colonies of Man",
+    "Non-Specific",    "The Solar Federation", "The Lizards", "The Birdmen",
+    "The Fascists",    "The Privateers",       "The Cyborg",  "The Crystal People",
+    "The Evil Empire", "The Robots",           "The Rebels",  "Missing Colonies of Man",
 };
 
 void ResetGroundCombatValues(SharedState& state) {

@@ -69,7 +69,8 @@ void DrawShip(QPainter& painter, QPointF at, double scale) {
     painter.restore();
 }
 
-void DrawTextWithShadow(QPainter& painter, const QRect& box, int flags, const QString& text, const QColor& colour) {
+void DrawTextWithShadow(QPainter& painter, const QRect& box, int flags, const QString& text,
+                        const QColor& colour) {
     painter.setPen(QColor(0, 0, 0));
     painter.drawText(box.translated(1, 1), flags, text);
     painter.setPen(colour);
@@ -94,15 +95,16 @@ QFont Fitted(QFont font, int pixels, const QString& text, int width) {
 
 std::vector<AboutPictureLine> AboutPictureLines(const QString& version) {
     const int width = kAboutPictureWidth - 2 * kSideMargin;
-    const auto line = [width](const QString& text, QFont font, int pixels, int top, int height, QColor colour) {
+    const auto line = [width](const QString& text, QFont font, int pixels, int top, int height,
+                              QColor colour) {
         return AboutPictureLine{text, Fitted(std::move(font), pixels, text, width),
                                 QRect(kSideMargin, top, width, height), colour};
     };
     const QString credits = "By the Skyvellum developers  \u2022  Thanks to every player who sent a turn";
     return {
         line("Skyvellum", QFont("DejaVu Sans", 22, QFont::Bold), 30, 8, 40, QColor(255, 215, 90)),
-        line("Version " + version + "  \u2022  a companion for Planets players", QFont("DejaVu Sans"), 12, 44, 18,
-             QColor(220, 220, 240)),
+        line("Version " + version + "  \u2022  a companion for Planets players", QFont("DejaVu Sans"), 12, 44,
+             18, QColor(220, 220, 240)),
         line(credits, QFont("DejaVu Sans"), 12, kAboutPictureHeight - 22, 18, QColor(200, 200, 220)),
     };
 }

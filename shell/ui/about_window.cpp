@@ -13,7 +13,8 @@ namespace sky {
 About::About(SharedState& state, QWidget* parent)
     // A dialog frame without minimise and maximise buttons; as a dialog of the main window it stays out of
     // the taskbar.
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       state_(state) {
     setObjectName("About");
     setWindowTitle("About Skyvellum");

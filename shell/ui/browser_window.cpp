@@ -32,12 +32,18 @@ DefaultDir* DirectoriesWindow(const WindowRegistry& windows) {
     return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen));
 }
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
 
 // Directory names are the system's bytes: a name that is not valid in the locale's character set has no
 // QString that leads back to it, so the lists keep the bytes and show their decoding.
-QString Decoded(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-std::string Encoded(const QString& text) { return QFile::encodeName(text).toStdString(); }
+QString Decoded(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+std::string Encoded(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
 
 std::string WithoutTrailingSeparator(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -122,8 +128,9 @@ Browser::Browser(SharedState& shared, WindowRegistry& windows, QWidget* parent)
     // Choosing a drive moves the directory list to it; the game's files are often on another volume.
     connect(dlbDrive_, &QComboBox::activated, this,
             [this](int index) { OpenDirectory(dlbDrive_->itemData(index, kPathRole).toString()); });
-    connect(dlbDirectory_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OpenDirectory(item->data(kPathRole).toByteArray().toStdString()); });
+    connect(dlbDirectory_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        OpenDirectory(item->data(kPathRole).toByteArray().toStdString());
+    });
     connect(cmdSelect_, &QPushButton::clicked, this, &Browser::SelectDirectory);
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -193,7 +200,8 @@ void Browser::OpenDirectory(const std::string& directory) {
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int depth = 0;
     for (const fs::path& path : chain) {
-        const QString name = path.has_relative_path() ? Decoded(path.filename().string()) : Shown(Decoded(path.string()));
+        const QString name =
+            path.has_relative_path() ? Decoded(path.filename().string()) : Shown(Decoded(path.string()));
         auto* item = new QListWidgetItem(openIcon, QString(depth * 2, ' ') + name, dlbDirectory_);
         item->setData(kPathRole, QByteArray::fromStdString(path.string()));
         ++depth;
@@ -207,14 +215,18 @@ void Browser::OpenDirectory(const std::string& directory) {
     ShowDriveOf(Decoded(open_));
 }
 
-QString Browser::OpenedDirectory() const { return Decoded(open_); }
+QString Browser::OpenedDirectory() const {
+    return Decoded(open_);
+}
 
 std::string Browser::HighlightedPath() const {
     const QListWidgetItem* item = dlbDirectory_->currentItem();
     return item != nullptr ? item->data(kPathRole).toByteArray().toStdString() : open_;
 }
 
-QString Browser::HighlightedDirectory() const { return Shown(Decoded(HighlightedPath())); }
+QString Browser::HighlightedDirectory() const {
+    return Shown(Decoded(HighlightedPath()));
+}
 
 void Browser::SelectDirectory() {
     // Kept in the letter case the file system reports: on a system that tells cases apart, an upper-cased

@@ -6,7 +6,8 @@
 
 namespace sky {
 
-QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent, FrameCaption look) {
+QGroupBox* MakeCaptionedFrame(const QString& caption, const QString& name, QWidget* parent,
+                              FrameCaption look) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     if (look == FrameCaption::Bold) {

@@ -37,7 +37,8 @@ QSize OuterSize(QWidget* window) {
 void CentreOnScreen(QWidget* window) {
     QRect area = ScreenArea(window);
     QSize size = OuterSize(window);
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    window->move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
 }
 
 void PlaceAtTopCentre(QWidget* window) {

@@ -133,7 +133,9 @@ void DefaultDir::SetBrowseResult(BrowseTarget target, const std::string& directo
     ShowDirectories();
 }
 
-void DefaultDir::BrowserOpened() { cmdSetDir_->setEnabled(false); }
+void DefaultDir::BrowserOpened() {
+    cmdSetDir_->setEnabled(false);
+}
 
 void DefaultDir::BrowserClosed() {
     if (!planetsDir_.empty() && !gameDir_.empty()) {

@@ -6,8 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "shell/ui/data_file.h"
 #include "shell/core/long_lines.h"
+#include "shell/ui/data_file.h"
 #include "shell/ui/native_text.h"
 #include "shell/ui/problem_report.h"
 

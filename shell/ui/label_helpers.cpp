@@ -14,7 +14,8 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
 void SetTextColour(QLabel* label, const Rgb& colour) {
     QPalette palette = label->palette();
     const QColor color(colour.Red, colour.Green, colour.Blue);
-    if (label->testAttribute(Qt::WA_SetPalette) && palette.color(QPalette::Active, QPalette::WindowText) == color &&
+    if (label->testAttribute(Qt::WA_SetPalette) &&
+        palette.color(QPalette::Active, QPalette::WindowText) == color &&
         palette.color(QPalette::Inactive, QPalette::WindowText) == color) {
         return;
     }

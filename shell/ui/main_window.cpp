@@ -25,8 +25,9 @@ Main::Main(SharedState& state, WindowRegistry& windows, const QString& currentDi
 
 Main::Main(SharedState& state, WindowRegistry& windows, const std::string& currentDirectory,
            std::span<const ToolWindowEntry> toolWindows, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       state_(state), windows_(windows) {
     setObjectName("Main");
     setWindowTitle("Skyvellum");
@@ -128,7 +129,9 @@ void Main::SelectRace(int16_t index) {
     state_.CurrentRace = index;
 }
 
-void Main::SetRaceMenuEnabled(bool enabled) { raceMenu_->menuAction()->setEnabled(enabled); }
+void Main::SetRaceMenuEnabled(bool enabled) {
+    raceMenu_->menuAction()->setEnabled(enabled);
+}
 
 void Main::ShowHelp() {
     if (help_ == nullptr) {

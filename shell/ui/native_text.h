@@ -12,11 +12,19 @@
 
 namespace sky {
 
-inline QString FromNative(const std::string& text) { return QString::fromLocal8Bit(text); }
-inline std::string ToNative(const QString& text) { return text.toLocal8Bit().toStdString(); }
+inline QString FromNative(const std::string& text) {
+    return QString::fromLocal8Bit(text);
+}
+inline std::string ToNative(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
 
-inline QString FromGameText(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
+inline QString FromGameText(std::string_view bytes) {
+    return QString::fromStdString(Windows1252ToUtf8(bytes));
+}
 
-inline QString FromDisplayText(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString FromDisplayText(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 } // namespace sky

@@ -1,7 +1,7 @@
 // The program's look: the platform's widget style, with the frames of the tool windows drawn as a plain
-// outline, scroll bar thumbs no longer than a third of their track, and text shaped only where the script needs it. Fusion draws every frame by scaling the nine
-// pieces of a picture, on a thread pool, at every paint; with the economic simulator's dozen frames that
-// was a third of its first paint.
+// outline, scroll bar thumbs no longer than a third of their track, and text shaped only where the script
+// needs it. Fusion draws every frame by scaling the nine pieces of a picture, on a thread pool, at every
+// paint; with the economic simulator's dozen frames that was a third of its first paint.
 #pragma once
 
 #include <QProxyStyle>

@@ -28,7 +28,8 @@ struct ValueLook {
 // A label that shows a figure. A screen reader reads its text as its name, as it reads any label; what the
 // figure stands for goes into its accessible description. (A label given an accessible name would be
 // read by that name alone, and its figure never.)
-QLabel* MakeValueLabel(QWidget* parent, const char* name, const QString& standsFor, const ValueLook& look = {});
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QString& standsFor,
+                       const ValueLook& look = {});
 
 // Keeps the label at least as wide as the widest of `texts` in its own font.
 void ReserveWidth(QLabel* label, const QStringList& texts);

@@ -24,8 +24,9 @@ void WindowRegistry::Register(ToolWindow id, Factory factory) {
     // Members of one object lie in the order of their declaration, so the flags' addresses give the order
     // in which the shared state declares them.
     const Flag* flag = &OpenFlag(id);
-    auto later = std::find_if(entries_.begin(), entries_.end(),
-                              [this, flag](const Entry& e) { return std::less<const Flag*>()(flag, &OpenFlag(e.Id)); });
+    auto later = std::find_if(entries_.begin(), entries_.end(), [this, flag](const Entry& e) {
+        return std::less<const Flag*>()(flag, &OpenFlag(e.Id));
+    });
     entries_.insert(later, Entry{id, std::move(factory), nullptr});
 }
 
@@ -37,7 +38,8 @@ bool WindowRegistry::HasFactory(ToolWindow id) const {
 QWidget* WindowRegistry::Loaded(ToolWindow id) const {
     const Entry* entry = Find(id);
     // A window that has run its unload steps is gone even while Qt has still to delete it.
-    return entry != nullptr && entry->Window != nullptr && IsSet(OpenFlag(id)) ? entry->Window.data() : nullptr;
+    return entry != nullptr && entry->Window != nullptr && IsSet(OpenFlag(id)) ? entry->Window.data()
+                                                                               : nullptr;
 }
 
 QWidget* WindowRegistry::Load(ToolWindow id) {

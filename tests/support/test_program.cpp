@@ -8,7 +8,9 @@
 
 namespace sky::testing {
 
-TestProgram::TestProgram() { main = new Main(state, windows, startDir.path(), ToolWindowEntries()); }
+TestProgram::TestProgram() {
+    main = new Main(state, windows, startDir.path(), ToolWindowEntries());
+}
 
 TestProgram::~TestProgram() {
     main->close();
@@ -16,8 +18,12 @@ TestProgram::~TestProgram() {
     delete main;
 }
 
-void TestProgram::PlayRace(int race) { main->findChild<QAction*>(QString("mnuRaceName(%1)").arg(race))->trigger(); }
+void TestProgram::PlayRace(int race) {
+    main->findChild<QAction*>(QString("mnuRaceName(%1)").arg(race))->trigger();
+}
 
-bool TestProgram::RaceMenuEnabled() const { return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(); }
+bool TestProgram::RaceMenuEnabled() const {
+    return main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled();
+}
 
 } // namespace sky::testing

@@ -25,9 +25,13 @@ void PrepareUiTestEnvironment() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-ScopedLocale::ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+ScopedLocale::ScopedLocale(const QLocale& locale) {
+    QLocale::setDefault(locale);
+}
 
-ScopedLocale::~ScopedLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+ScopedLocale::~ScopedLocale() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 bool ShowAndActivate(QWidget* window) {
     window->show();
@@ -71,10 +75,18 @@ void ClickPart(QScrollBar* bar, QStyle::SubControl part, bool belowCentre = fals
 
 // Qt's own names for the parts follow its default direction: the "sub" line is the upper arrow and the
 // "sub" page the track above the thumb, whichever way the bar counts.
-void ClickUpperArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubLine); }
-void ClickLowerArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddLine); }
-void ClickTrackAboveThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubPage); }
-void ClickTrackBelowThumb(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddPage, true); }
+void ClickUpperArrow(QScrollBar* bar) {
+    ClickPart(bar, QStyle::SC_ScrollBarSubLine);
+}
+void ClickLowerArrow(QScrollBar* bar) {
+    ClickPart(bar, QStyle::SC_ScrollBarAddLine);
+}
+void ClickTrackAboveThumb(QScrollBar* bar) {
+    ClickPart(bar, QStyle::SC_ScrollBarSubPage);
+}
+void ClickTrackBelowThumb(QScrollBar* bar) {
+    ClickPart(bar, QStyle::SC_ScrollBarAddPage, true);
+}
 
 void StepBarWithKeys(QScrollBar* bar, int target) {
     bar->setFocus(Qt::TabFocusReason);
@@ -128,7 +140,8 @@ void Walk(QAccessibleInterface* node, QStringList& problems, int& labels) {
             // A label that shows nothing yet is read by its frame's title, as Qt names it; there is no
             // figure it could hide.
             if (!shown.isEmpty() && name != shown) {
-                problems << QString("%1: a screen reader hears \"%2\" but the label shows \"%3\"").arg(who, name, shown);
+                problems << QString("%1: a screen reader hears \"%2\" but the label shows \"%3\"")
+                                .arg(who, name, shown);
             }
             if (!shown.isEmpty()) {
                 ++labels;
@@ -160,8 +173,10 @@ QStringList UnreadableControls(QWidget* window, int* labels) {
 
 BarParts ScrollBarParts(QScrollBar* bar) {
     const QStyleOptionSlider option = SliderOption(bar);
-    const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect track =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const bool vertical = bar->orientation() == Qt::Vertical;
     return {vertical ? track.height() : track.width(), vertical ? thumb.height() : thumb.width()};
 }
@@ -175,13 +190,19 @@ QStringList BarsHardToAim(QWidget* window) {
     for (QScrollBar* bar : bars) {
         const BarParts parts = ScrollBarParts(bar);
         if (parts.Thumb <= 0 || 3 * parts.Thumb > parts.Track) {
-            faults << QString("%1: a thumb of %2 px in a track of %3 px").arg(bar->objectName()).arg(parts.Thumb).arg(parts.Track);
+            faults << QString("%1: a thumb of %2 px in a track of %3 px")
+                          .arg(bar->objectName())
+                          .arg(parts.Thumb)
+                          .arg(parts.Track);
         }
         const int before = bar->value();
         if (before < bar->maximum() && bar->isEnabled()) {
             ClickTrackAboveThumb(bar);
             if (bar->value() != before + 1) {
-                faults << QString("%1: a click above the thumb gave %2 instead of %3").arg(bar->objectName()).arg(bar->value()).arg(before + 1);
+                faults << QString("%1: a click above the thumb gave %2 instead of %3")
+                              .arg(bar->objectName())
+                              .arg(bar->value())
+                              .arg(before + 1);
             }
         }
     }

@@ -73,11 +73,11 @@ QByteArray ReadBytes(const QString& path);
 
 } // namespace sky::testing
 
-#define SKYVELLUM_UI_TEST_MAIN(TestClass)                                                                      \
-    int main(int argc, char** argv) {                                                                          \
-        sky::testing::PrepareUiTestEnvironment();                                                              \
-        QApplication app(argc, argv);                                                                          \
-        sky::UseProgramStyle();                                                                                \
-        TestClass test;                                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                                \
+#define SKYVELLUM_UI_TEST_MAIN(TestClass)                                                                    \
+    int main(int argc, char** argv) {                                                                        \
+        sky::testing::PrepareUiTestEnvironment();                                                            \
+        QApplication app(argc, argv);                                                                        \
+        sky::UseProgramStyle();                                                                              \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -35,8 +35,10 @@ TEST_P(GroundCombatTextsTest, ShowsTheStartUpFactorsOfEachRace) {
     const ControlTexts texts = GroundCombatValueTexts(StartUpState());
     const std::string row = "(" + std::to_string(c.Row) + ")";
     EXPECT_EQ(TextOf(texts, "lblRaceNames" + row), c.Race) << "row " << c.Row << " names race " << c.Row + 1;
-    EXPECT_EQ(TextOf(texts, "txtAttackValue" + row), c.Attack) << c.Race << " attack with their start-up factor";
-    EXPECT_EQ(TextOf(texts, "txtDefenceValue" + row), c.Defence) << c.Race << " defend with their start-up factor";
+    EXPECT_EQ(TextOf(texts, "txtAttackValue" + row), c.Attack)
+        << c.Race << " attack with their start-up factor";
+    EXPECT_EQ(TextOf(texts, "txtDefenceValue" + row), c.Defence)
+        << c.Race << " defend with their start-up factor";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,16 +11,17 @@
 #include "combat/ui/attack_defence_values_window.h"
 #include "combat/ui/defence_sim_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_registry.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_test_support.h"
-#include "shell/ui/window_registry.h"
 
 namespace sky::testing {
 
 struct CombatProgram : TestProgram {
     CombatProgram() {
         windows.Register(&SharedState::DefenceSimOpen, [this] { return new DefenceSim(state, *main); });
-        windows.Register(&SharedState::AttackDefenceValuesOpen, [this] { return new AttackDefenceValues(state); });
+        windows.Register(&SharedState::AttackDefenceValuesOpen,
+                         [this] { return new AttackDefenceValues(state); });
     }
 };
 

@@ -16,7 +16,9 @@ using namespace sky::testing;
 namespace {
 
 struct Program : CombatProgram {
-    Program() { windows.Register(&SharedState::MineHitOpen, [this] { return new MineHit(state); }); }
+    Program() {
+        windows.Register(&SharedState::MineHitOpen, [this] { return new MineHit(state); });
+    }
 };
 
 template <typename T> T* Control(QWidget* window, const char* name) {
@@ -108,8 +110,8 @@ private slots:
         QTest::mouseClick(Control<QCheckBox>(sim, "chkStarbaseInOrbit"), Qt::LeftButton);
         TypeAndTab(Control<QLineEdit>(sim, "txtDefendingClans"), "150000");
         same(sim, opened, "with 150,000 defending clans");
-        for (const char* bar :
-             {"vsbDefencePosts", "vsbStarbaseDefence", "vsbBeamTech", "vsbFightersOnStarbase", "vsbAttackingClans"}) {
+        for (const char* bar : {"vsbDefencePosts", "vsbStarbaseDefence", "vsbBeamTech",
+                                "vsbFightersOnStarbase", "vsbAttackingClans"}) {
             Control<QScrollBar>(sim, bar)->triggerAction(QAbstractSlider::SliderToMaximum);
             same(sim, opened, QString("with %1 at its top").arg(bar));
         }
@@ -130,7 +132,8 @@ private slots:
         QWidget* mines = p.windows.Open(&SharedState::MineHitOpen);
         QVERIFY(ShowAndActivate(mines));
         const QSize minesOpened = SettledSize(mines);
-        for (QAbstractSlider::SliderAction action : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
+        for (QAbstractSlider::SliderAction action :
+             {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
             Control<QScrollBar>(mines, "vsbMineOdds")->triggerAction(action);
             Control<QScrollBar>(mines, "vsbLYTravelled")->triggerAction(action);
             same(mines, minesOpened, "with both bars at an end");

@@ -1,6 +1,7 @@
 // The planetary defence simulator as the player meets it: what it shows at load, the three text boxes'
 // corrections, the five scroll bars with the Shift step, the starbase box, the race lists and the victor's
 // colour, Enter and Tab, single-instance opening, and the race it hands back when it closes.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
-#include <QAccessible>
 
 #include "combat_window_fixture.h"
 #include "tests/support/window_test_support.h"
@@ -38,8 +38,9 @@ QColor VictorColour(QWidget* window) {
     return Control<QLabel>(window, "lblVictor")->palette().color(QPalette::WindowText);
 }
 
-const QStringList kStarbaseControls = {"lblStarbaseDefence", "vsbStarbaseDefence", "lblBeamTech",
-                                       "vsbBeamTech",        "lblFightersOnStarbase", "vsbFightersOnStarbase"};
+const QStringList kStarbaseControls = {"lblStarbaseDefence",    "vsbStarbaseDefence",
+                                       "lblBeamTech",           "vsbBeamTech",
+                                       "lblFightersOnStarbase", "vsbFightersOnStarbase"};
 
 // Picks a race the way a player does with the keyboard: to the top of the list, then down.
 void ChooseRace(QComboBox* list, int race) {
@@ -50,8 +51,12 @@ void ChooseRace(QComboBox* list, int race) {
     }
 }
 
-void HoldShift() { QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift); }
-void ReleaseShift() { QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier); }
+void HoldShift() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
+}
+void ReleaseShift() {
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+}
 
 } // namespace
 
@@ -94,7 +99,8 @@ private slots:
         };
         for (const Row& row : rows) {
             QTest::addRow("%s %s %d", row.Box, row.Locale, row.Value)
-                << row.Locale << row.Box << row.Value << QString::fromUtf8(row.Shown) << QString::fromUtf8(row.Troops);
+                << row.Locale << row.Box << row.Value << QString::fromUtf8(row.Shown)
+                << QString::fromUtf8(row.Troops);
         }
     }
 
@@ -119,8 +125,8 @@ private slots:
         QTest::keyClick(field, Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() != field, "Tab leaves the box");
         QCOMPARE(field->text(), shown);
-        QVERIFY2(Text(sim, troopsLabel) == troops,
-                 qPrintable("leaving " + shown + " unchanged must keep " + troops + ", not " + Text(sim, troopsLabel)));
+        QVERIFY2(Text(sim, troopsLabel) == troops, qPrintable("leaving " + shown + " unchanged must keep " +
+                                                              troops + ", not " + Text(sim, troopsLabel)));
         QVERIFY2(Text(sim, "lblSurvivingClans") == survivors, "the outcome stays as it was");
         sim->close();
     }
@@ -133,7 +139,8 @@ private slots:
         QVERIFY2(!p.RaceMenuEnabled(), "the Race menu is disabled while the simulator is open");
         QVERIFY2(sim->minimumSize() == sim->maximumSize(), "the simulator's window has a fixed size");
         QVERIFY2(sim->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "the simulator can be minimised");
-        QVERIFY2(!sim->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), "the simulator cannot be maximised");
+        QVERIFY2(!sim->windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
+                 "the simulator cannot be maximised");
         QVERIFY2(QApplication::focusWidget() == Control<QWidget>(sim, "cmbDefendingRace"),
                  "the focus starts in the defending race list");
 
@@ -149,20 +156,29 @@ private slots:
         QCOMPARE(attacking->currentText(), QString("Non-Specific"));
 
         const QList<QPair<QString, QString>> shown = {
-            {"txtDefendingClans", "100"},        {"lblDefendingTroops", "(10,000 Colonists)"},
-            {"txtDefencePosts", "0"},            {"lblStarbaseDefence", "0"},
-            {"lblBeamTech", "1"},                {"lblFightersOnStarbase", "0"},
-            {"txtAttackingClans", "0"},          {"lblAttackingTroops", "(0 Colonists)"},
-            {"lblVictor", "The Solar Federation"}, {"lblSurvivingClans", "100"},
-            {"lblEffectiveMass", " 100 KT"},     {"lblBeamArmament", "No Beams"},
+            {"txtDefendingClans", "100"},
+            {"lblDefendingTroops", "(10,000 Colonists)"},
+            {"txtDefencePosts", "0"},
+            {"lblStarbaseDefence", "0"},
+            {"lblBeamTech", "1"},
+            {"lblFightersOnStarbase", "0"},
+            {"txtAttackingClans", "0"},
+            {"lblAttackingTroops", "(0 Colonists)"},
+            {"lblVictor", "The Solar Federation"},
+            {"lblSurvivingClans", "100"},
+            {"lblEffectiveMass", " 100 KT"},
+            {"lblBeamArmament", "No Beams"},
             {"lblTotalFighterCompliment", "0"},
         };
         for (const auto& [control, text] : shown) {
-            QVERIFY2(Text(sim, control) == text,
-                     qPrintable(QString("at load %1 shows \"%2\", not \"%3\"").arg(control, text, Text(sim, control))));
+            QVERIFY2(
+                Text(sim, control) == text,
+                qPrintable(
+                    QString("at load %1 shows \"%2\", not \"%3\"").arg(control, text, Text(sim, control))));
         }
         QVERIFY2(VictorColour(sim) == QColor(0, 128, 0), "the defenders' win is shown in dark green");
-        QVERIFY2(!Control<QCheckBox>(sim, "chkStarbaseInOrbit")->isChecked(), "no starbase is in orbit at load");
+        QVERIFY2(!Control<QCheckBox>(sim, "chkStarbaseInOrbit")->isChecked(),
+                 "no starbase is in orbit at load");
         for (const QString& name : kStarbaseControls) {
             QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(),
                      qPrintable(name + " is disabled while no starbase is in orbit"));
@@ -175,15 +191,17 @@ private slots:
     void everyFieldHasANameForScreenReaders() {
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
-        QStringList fields = {"cmbDefendingRace", "txtDefendingClans", "txtDefencePosts", "vsbDefencePosts",
-                              "chkStarbaseInOrbit", "cmbAttackingRace", "txtAttackingClans", "vsbAttackingClans"};
+        QStringList fields = {"cmbDefendingRace",  "txtDefendingClans",  "txtDefencePosts",
+                              "vsbDefencePosts",   "chkStarbaseInOrbit", "cmbAttackingRace",
+                              "txtAttackingClans", "vsbAttackingClans"};
         fields << kStarbaseControls;
         for (const QString& name : fields) {
             QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Control<QWidget>(sim, name));
             QVERIFY2(field != nullptr && !field->text(QAccessible::Name).isEmpty(),
                      qPrintable(name + " is named for a screen reader"));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(sim, "txtDefencePosts"))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(sim, "txtDefencePosts"))
+                     ->text(QAccessible::Name),
                  QString("Defence Posts:"));
     }
 
@@ -195,29 +213,72 @@ private slots:
         QTest::addColumn<QString>("labelText");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("barValue");
-        QTest::newRow("defending clans above 150000 stop at 150,000")
-            << "txtDefendingClans" << "200000" << "150,000" << "lblDefendingTroops" << "(15,000,000 Colonists)" << "" << 0;
-        QTest::newRow("negative defending clans become 0")
-            << "txtDefendingClans" << "-5" << "0" << "lblDefendingTroops" << "(0 Colonists)" << "" << 0;
-        QTest::newRow("grouped defending clans are read back")
-            << "txtDefendingClans" << "1,234" << "1,234" << "lblDefendingTroops" << "(123,400 Colonists)" << "" << 0;
-        QTest::newRow("a half clan goes to the even neighbour")
-            << "txtDefendingClans" << "2.5" << "2" << "lblDefendingTroops" << "(200 Colonists)" << "" << 0;
-        QTest::newRow("typed defence posts stop at 366")
-            << "txtDefencePosts" << "400" << "366" << "lblEffectiveMass" << " 466 KT" << "vsbDefencePosts" << 366;
-        QTest::newRow("2.5 posts give 2") << "txtDefencePosts" << "2.5" << "2" << "lblEffectiveMass" << " 102 KT"
+        QTest::newRow("defending clans above 150000 stop at 150,000") << "txtDefendingClans"
+                                                                      << "200000"
+                                                                      << "150,000"
+                                                                      << "lblDefendingTroops"
+                                                                      << "(15,000,000 Colonists)"
+                                                                      << "" << 0;
+        QTest::newRow("negative defending clans become 0") << "txtDefendingClans"
+                                                           << "-5"
+                                                           << "0"
+                                                           << "lblDefendingTroops"
+                                                           << "(0 Colonists)"
+                                                           << "" << 0;
+        QTest::newRow("grouped defending clans are read back") << "txtDefendingClans"
+                                                               << "1,234"
+                                                               << "1,234"
+                                                               << "lblDefendingTroops"
+                                                               << "(123,400 Colonists)"
+                                                               << "" << 0;
+        QTest::newRow("a half clan goes to the even neighbour") << "txtDefendingClans"
+                                                                << "2.5"
+                                                                << "2"
+                                                                << "lblDefendingTroops"
+                                                                << "(200 Colonists)"
+                                                                << "" << 0;
+        QTest::newRow("typed defence posts stop at 366") << "txtDefencePosts"
+                                                         << "400"
+                                                         << "366"
+                                                         << "lblEffectiveMass"
+                                                         << " 466 KT"
+                                                         << "vsbDefencePosts" << 366;
+        QTest::newRow("2.5 posts give 2") << "txtDefencePosts"
+                                          << "2.5"
+                                          << "2"
+                                          << "lblEffectiveMass"
+                                          << " 102 KT"
                                           << "vsbDefencePosts" << 2;
-        QTest::newRow("3.5 posts give 4") << "txtDefencePosts" << "3.5" << "4" << "lblEffectiveMass" << " 104 KT"
+        QTest::newRow("3.5 posts give 4") << "txtDefencePosts"
+                                          << "3.5"
+                                          << "4"
+                                          << "lblEffectiveMass"
+                                          << " 104 KT"
                                           << "vsbDefencePosts" << 4;
-        QTest::newRow("negative posts become 0") << "txtDefencePosts" << "-3" << "0" << "lblEffectiveMass" << " 100 KT"
+        QTest::newRow("negative posts become 0") << "txtDefencePosts"
+                                                 << "-3"
+                                                 << "0"
+                                                 << "lblEffectiveMass"
+                                                 << " 100 KT"
                                                  << "vsbDefencePosts" << 0;
-        QTest::newRow("negative attacking clans become 0")
-            << "txtAttackingClans" << "-7" << "0" << "lblAttackingTroops" << "(0 Colonists)" << "vsbAttackingClans" << 0;
-        QTest::newRow("attacking clans stop at 32,000") << "txtAttackingClans" << "40000" << "32,000"
-                                                        << "lblAttackingTroops" << "(3,200,000 Colonists)"
+        QTest::newRow("negative attacking clans become 0") << "txtAttackingClans"
+                                                           << "-7"
+                                                           << "0"
+                                                           << "lblAttackingTroops"
+                                                           << "(0 Colonists)"
+                                                           << "vsbAttackingClans" << 0;
+        QTest::newRow("attacking clans stop at 32,000") << "txtAttackingClans"
+                                                        << "40000"
+                                                        << "32,000"
+                                                        << "lblAttackingTroops"
+                                                        << "(3,200,000 Colonists)"
                                                         << "vsbAttackingClans" << 32000;
-        QTest::newRow("attacking clans in range move their bar")
-            << "txtAttackingClans" << "12" << "12" << "lblAttackingTroops" << "(1,200 Colonists)" << "vsbAttackingClans" << 12;
+        QTest::newRow("attacking clans in range move their bar") << "txtAttackingClans"
+                                                                 << "12"
+                                                                 << "12"
+                                                                 << "lblAttackingTroops"
+                                                                 << "(1,200 Colonists)"
+                                                                 << "vsbAttackingClans" << 12;
     }
 
     void textBoxesAreCorrectedWhenTheyLoseTheFocus() {
@@ -231,11 +292,12 @@ private slots:
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
         TypeAndTab(Control<QLineEdit>(sim, box), typed);
-        QVERIFY2(Text(sim, box) == shown,
-                 qPrintable(QString("typing %1 into %2 shows %3, not %4").arg(typed, box, shown, Text(sim, box))));
+        QVERIFY2(
+            Text(sim, box) == shown,
+            qPrintable(QString("typing %1 into %2 shows %3, not %4").arg(typed, box, shown, Text(sim, box))));
         QVERIFY2(Text(sim, label) == labelText,
-                 qPrintable(QString("after typing %1, %2 shows \"%3\", not \"%4\"").arg(typed, label, labelText,
-                                                                                         Text(sim, label))));
+                 qPrintable(QString("after typing %1, %2 shows \"%3\", not \"%4\"")
+                                .arg(typed, label, labelText, Text(sim, label))));
         if (!bar.isEmpty()) {
             QVERIFY2(Control<QScrollBar>(sim, bar)->value() == barValue,
                      qPrintable(QString("typing %1 moves %2 to %3").arg(typed, bar).arg(barValue)));
@@ -248,13 +310,25 @@ private slots:
         QTest::addColumn<QString>("invalid");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelText");
-        QTest::newRow("letters in defending clans") << "txtDefendingClans" << "250" << "many" << "lblDefendingTroops"
+        QTest::newRow("letters in defending clans") << "txtDefendingClans"
+                                                    << "250"
+                                                    << "many"
+                                                    << "lblDefendingTroops"
                                                     << "(25,000 Colonists)";
-        QTest::newRow("an empty defending clans box") << "txtDefendingClans" << "250" << "" << "lblDefendingTroops"
+        QTest::newRow("an empty defending clans box") << "txtDefendingClans"
+                                                      << "250"
+                                                      << ""
+                                                      << "lblDefendingTroops"
                                                       << "(25,000 Colonists)";
-        QTest::newRow("letters in defence posts") << "txtDefencePosts" << "25" << "abc" << "lblEffectiveMass"
+        QTest::newRow("letters in defence posts") << "txtDefencePosts"
+                                                  << "25"
+                                                  << "abc"
+                                                  << "lblEffectiveMass"
                                                   << " 125 KT";
-        QTest::newRow("letters in attacking clans") << "txtAttackingClans" << "40" << "x1" << "lblAttackingTroops"
+        QTest::newRow("letters in attacking clans") << "txtAttackingClans"
+                                                    << "40"
+                                                    << "x1"
+                                                    << "lblAttackingTroops"
                                                     << "(4,000 Colonists)";
     }
 
@@ -270,8 +344,9 @@ private slots:
         const QString victor = Text(sim, "lblVictor");
         const QString surviving = Text(sim, "lblSurvivingClans");
         TypeAndTab(Control<QLineEdit>(sim, box), invalid);
-        QVERIFY2(Text(sim, box) == valid,
-                 qPrintable(QString("leaving %1 with \"%2\" puts the stored %3 back").arg(box, invalid, valid)));
+        QVERIFY2(
+            Text(sim, box) == valid,
+            qPrintable(QString("leaving %1 with \"%2\" puts the stored %3 back").arg(box, invalid, valid)));
         QCOMPARE(Text(sim, label), labelText);
         QVERIFY2(Text(sim, "lblVictor") == victor && Text(sim, "lblSurvivingClans") == surviving,
                  "a text that is no number changes no result");
@@ -284,7 +359,8 @@ private slots:
         TypeAndTab(Control<QLineEdit>(sim, "txtDefencePosts"), "400");
         QCOMPARE(bar->value(), 366);
         ClickUpperArrow(bar);
-        QVERIFY2(Text(sim, "txtDefencePosts") == "367", "the bar's upper arrow goes past the typed limit of 366");
+        QVERIFY2(Text(sim, "txtDefencePosts") == "367",
+                 "the bar's upper arrow goes past the typed limit of 366");
         QCOMPARE(Text(sim, "lblEffectiveMass"), QString(" 467 KT"));
         HoldShift();
         for (int i = 0; i < 14; ++i) {
@@ -305,7 +381,8 @@ private slots:
         auto* bar = Control<QScrollBar>(sim, "vsbBeamTech");
         HoldShift();
         ClickUpperArrow(bar);
-        QVERIFY2(Text(sim, "lblBeamTech") == "10", "with Shift held one upper arrow click takes beam tech from 1 to 10");
+        QVERIFY2(Text(sim, "lblBeamTech") == "10",
+                 "with Shift held one upper arrow click takes beam tech from 1 to 10");
         ReleaseShift();
         ClickLowerArrow(bar);
         QVERIFY2(Text(sim, "lblBeamTech") == "9", "once Shift is released the bar steps by 1 again");
@@ -314,7 +391,8 @@ private slots:
         HoldShift();
         ClickLowerArrow(bar);
         ReleaseShift();
-        QVERIFY2(Text(sim, "lblBeamTech") == "1", "with Shift held the lower arrow takes beam tech from 10 back to 1");
+        QVERIFY2(Text(sim, "lblBeamTech") == "1",
+                 "with Shift held the lower arrow takes beam tech from 10 back to 1");
     }
 
     void starbaseBoxBringsItsControlsAndFiguresInAndOut() {
@@ -324,7 +402,8 @@ private slots:
         auto* starbase = Control<QCheckBox>(sim, "chkStarbaseInOrbit");
         QTest::mouseClick(starbase, Qt::LeftButton);
         for (const QString& name : kStarbaseControls) {
-            QVERIFY2(Control<QWidget>(sim, name)->isEnabled(), qPrintable(name + " is enabled with a starbase in orbit"));
+            QVERIFY2(Control<QWidget>(sim, name)->isEnabled(),
+                     qPrintable(name + " is enabled with a starbase in orbit"));
         }
         HoldShift();
         for (int i = 0; i < 5; ++i) {
@@ -339,13 +418,15 @@ private slots:
         QCOMPARE(Text(sim, "lblStarbaseDefence"), QString("50"));
         QCOMPARE(Text(sim, "lblBeamTech"), QString("7"));
         QCOMPARE(Text(sim, "lblFightersOnStarbase"), QString("20"));
-        QVERIFY2(Text(sim, "lblEffectiveMass") == " 250 KT", "the starbase's defence adds to the effective mass");
+        QVERIFY2(Text(sim, "lblEffectiveMass") == " 250 KT",
+                 "the starbase's defence adds to the effective mass");
         QVERIFY2(Text(sim, "lblBeamArmament") == " 7 Phasers", "the starbase's better beam arms the planet");
         QVERIFY2(Text(sim, "lblTotalFighterCompliment") == "30", "the starbase's fighters join the planet's");
 
         QTest::mouseClick(starbase, Qt::LeftButton);
         for (const QString& name : kStarbaseControls) {
-            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(), qPrintable(name + " is disabled once the starbase leaves"));
+            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(),
+                     qPrintable(name + " is disabled once the starbase leaves"));
         }
         QVERIFY2(Text(sim, "lblEffectiveMass") == " 200 KT", "without the starbase only the posts count");
         QCOMPARE(Text(sim, "lblBeamArmament"), QString(" 6 Heavy Blasters"));
@@ -355,14 +436,15 @@ private slots:
                  "the starbase's figures are kept while it is away");
 
         QTest::mouseClick(starbase, Qt::LeftButton);
-        QVERIFY2(Text(sim, "lblEffectiveMass") == " 250 KT", "setting the box again brings the kept figures back");
+        QVERIFY2(Text(sim, "lblEffectiveMass") == " 250 KT",
+                 "setting the box again brings the kept figures back");
     }
 
     void enterAndTabFollowTheTabOrder() {
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
-        const QStringList order = {"txtDefendingClans", "txtDefencePosts", "cmbAttackingRace", "txtAttackingClans",
-                                   "vsbAttackingClans"};
+        const QStringList order = {"txtDefendingClans", "txtDefencePosts", "cmbAttackingRace",
+                                   "txtAttackingClans", "vsbAttackingClans"};
         for (const QString& next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY2(QApplication::focusWidget() == Control<QWidget>(sim, next),
@@ -378,7 +460,8 @@ private slots:
         auto* clans = Control<QLineEdit>(sim, "txtDefendingClans");
         ReplaceText(clans, "50");
         QTest::keyClick(clans, Qt::Key_Enter);
-        QVERIFY2(Text(sim, "lblDefendingTroops") == "(5,000 Colonists)", "Enter commits the clans typed, as Tab does");
+        QVERIFY2(Text(sim, "lblDefendingTroops") == "(5,000 Colonists)",
+                 "Enter commits the clans typed, as Tab does");
         QVERIFY2(QApplication::focusWidget() == Control<QWidget>(sim, "txtDefencePosts"),
                  "the keypad's Enter moves on like Return");
     }
@@ -392,13 +475,15 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("surviving");
         QTest::newRow("ten Lizard clans take a planet of a hundred Federation clans")
-            << 1 << "100" << 2 << "10" << "The Lizards" << QColor(255, 0, 0) << "6";
+            << 1 << "100" << 2 << "10"
+            << "The Lizards" << QColor(255, 0, 0) << "6";
         QTest::newRow("the Federation holds against one Lizard clan")
-            << 1 << "100" << 2 << "1" << "The Solar Federation" << QColor(0, 128, 0) << "70";
-        QTest::newRow("equal forces of equal factors draw")
-            << 1 << "100" << 1 << "100" << "Draw" << QColor(255, 255, 0) << "0";
-        QTest::newRow("a win by less than one clan is a draw")
-            << 2 << "1" << 1 << "10" << "Draw" << QColor(255, 255, 0) << "0";
+            << 1 << "100" << 2 << "1"
+            << "The Solar Federation" << QColor(0, 128, 0) << "70";
+        QTest::newRow("equal forces of equal factors draw") << 1 << "100" << 1 << "100"
+                                                            << "Draw" << QColor(255, 255, 0) << "0";
+        QTest::newRow("a win by less than one clan is a draw") << 2 << "1" << 1 << "10"
+                                                               << "Draw" << QColor(255, 255, 0) << "0";
     }
 
     void theVictorsColourFollowsTheOutcome() {
@@ -429,7 +514,8 @@ private slots:
         TypeAndTab(Control<QLineEdit>(sim, "txtAttackingClans"), "10");
         QCOMPARE(Text(sim, "lblVictor"), QString("The Solar Federation"));
         ChooseRace(Control<QComboBox>(sim, "cmbAttackingRace"), 2);
-        QVERIFY2(Text(sim, "lblVictor") == "The Lizards", "choosing the attacking race recalculates the battle");
+        QVERIFY2(Text(sim, "lblVictor") == "The Lizards",
+                 "choosing the attacking race recalculates the battle");
         ChooseRace(Control<QComboBox>(sim, "cmbDefendingRace"), 2);
         QVERIFY2(Text(sim, "lblVictor") == "The Lizards" && VictorColour(sim) == QColor(0, 128, 0),
                  "choosing the defending race recalculates: 100 Lizard clans hold against 10");
@@ -440,7 +526,8 @@ private slots:
         CombatProgram p;
         QWidget* sim = OpenSimulator(p);
         TypeAndTab(Control<QLineEdit>(sim, "txtDefendingClans"), "77");
-        QVERIFY2(p.windows.Open(&SharedState::DefenceSimOpen) == sim, "choosing the menu item again opens no second simulator");
+        QVERIFY2(p.windows.Open(&SharedState::DefenceSimOpen) == sim,
+                 "choosing the menu item again opens no second simulator");
         QVERIFY2(Text(sim, "txtDefendingClans") == "77", "the open simulator keeps its inputs");
     }
 
@@ -472,7 +559,8 @@ private slots:
         p.main->close();
         QVERIFY2(!IsSet(p.state.DefenceSimOpen) && !IsSet(p.state.AttackDefenceValuesOpen),
                  "the main window's closing sweep unloads the simulator and the editor");
-        QVERIFY2(p.state.CurrentRace == 9, "the simulator's unload still hands The Robots back as the player's race");
+        QVERIFY2(p.state.CurrentRace == 9,
+                 "the simulator's unload still hands The Robots back as the player's race");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(sim.isNull() && editor.isNull(), "no combat window is left");
     }

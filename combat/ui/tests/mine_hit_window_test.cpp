@@ -23,7 +23,9 @@ struct Program : testing::TestProgram {
         windows.Register(&SharedState::MineHitOpen, [this] { return new MineHit(state); });
     }
 
-    MineHit* Open() { return OpenFromMenu<MineHit>("mnuMineHitProbabilityCalculator", &SharedState::MineHitOpen); }
+    MineHit* Open() {
+        return OpenFromMenu<MineHit>("mnuMineHitProbabilityCalculator", &SharedState::MineHitOpen);
+    }
 };
 
 QScrollBar* OddsBar(QWidget* window) {

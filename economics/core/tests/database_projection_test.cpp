@@ -10,8 +10,8 @@
 #include "economics/core/economic_model.h"
 #include "economics/core/natives.h"
 #include "economics/core/tests/economic_state_fixture.h"
-#include "tests/support/planet_files.h"
 #include "shell/core/races.h"
+#include "tests/support/planet_files.h"
 
 namespace sky {
 namespace {

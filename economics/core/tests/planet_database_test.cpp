@@ -60,8 +60,7 @@ TEST(PlanetRecordTest, FewerThanEightyFiveBytesAreNoRecord) {
 }
 
 TEST(PlanetDatabaseBytesTest, ThreeRecordsAreReadFromOffsetsTwoEightySevenAndOneSeventyTwo) {
-    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
-                                               DistinctRecord(2, 2)};
+    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1), DistinctRecord(2, 2)};
     Bytes bytes = DatabaseBytes(records);
     ASSERT_EQ(bytes.size(), 257u);
     PlanetTable planets;
@@ -170,8 +169,7 @@ protected:
 
 TEST_F(PlanetDatabaseFileTest, ReadsTheRecordsAndTheNames) {
     WriteFile(dir_.Path() / "PLANET.NM", NamesBytes({{1, "Vega"}, {3, "Mira"}}));
-    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1),
-                                               DistinctRecord(2, 2)};
+    const PlanetTable records = {DistinctRecord(3, 0), DistinctRecord(1, 1), DistinctRecord(2, 2)};
     WriteFile(dir_.Path() / "PDATA7.DAT", DatabaseBytes(records));
     const Status status = ReadPlanetDatabase(shared_, dir_ / "PDATA7.DAT");
     ASSERT_TRUE(status.Ok) << status.Message;
@@ -223,7 +221,7 @@ TEST_F(PlanetDatabaseFileTest, NothingIsCreatedAndAFailureKeepsTheEarlierDatabas
 struct FileFailureCase {
     const char* Name;
     std::function<std::string(const ScratchDirectory&)> Prepare; // returns the database path to read
-    const char* Expected;                               // a piece of the message
+    const char* Expected;                                        // a piece of the message
 };
 
 // Test names and failure reports show the case by its name.
@@ -245,56 +243,56 @@ TEST_P(PlanetDatabaseFailureTest, FailsWithAMessageAndKeepsTheEarlierDatabase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanetDatabaseFailureTest,
-    testing::Values(FileFailureCase{"MissingDatabase", [](const ScratchDirectory& d) { return d / "PDATA9.DAT"; },
-                                    "no such file"},
-                    FileFailureCase{"DatabaseIsADirectory",
-                                    [](const ScratchDirectory& d) {
-                                        fs::create_directory(d.Path() / "PDATA.DIR");
-                                        return d / "PDATA.DIR";
-                                    },
-                                    "is a directory"},
-                    FileFailureCase{"ShortDatabase",
-                                    [](const ScratchDirectory& d) {
-                                        WriteFile(d.Path() / "PDATA3.DAT",
-                                                  DatabaseBytes(4, {DistinctRecord(1)}));
-                                        return d / "PDATA3.DAT";
-                                    },
-                                    "record count of 4 needs 342 bytes, but it holds only 87"},
-                    FileFailureCase{"CountZero",
-                                    [](const ScratchDirectory& d) {
-                                        WriteFile(d.Path() / "PDATA3.DAT", DatabaseBytes(0, {}));
-                                        return d / "PDATA3.DAT";
-                                    },
-                                    "record count is 0"},
-                    FileFailureCase{"ShortNamesFile",
-                                    [](const ScratchDirectory& d) {
-                                        Bytes names = NamesBytes();
-                                        names.resize(9980);
-                                        WriteFile(d.Path() / "PLANET.NM", names);
-                                        return d / "PDATA1.DAT";
-                                    },
-                                    "holds 9980 bytes, too few for the 500 names"},
-                    FileFailureCase{"NamesFileIsADirectory",
-                                    [](const ScratchDirectory& d) {
-                                        fs::remove(d.Path() / "PLANET.NM");
-                                        fs::create_directory(d.Path() / "PLANET.NM");
-                                        return d / "PDATA1.DAT";
-                                    },
-                                    "PLANET.NM cannot be read: it is a directory"},
-                    // A pipe with no writer would hold a blocking opening up for ever.
-                    FileFailureCase{"DatabaseIsAPipe",
-                                    [](const ScratchDirectory& d) {
-                                        ::mkfifo((d / "PDATA.FIFO").c_str(), 0600);
-                                        return d / "PDATA.FIFO";
-                                    },
-                                    "PDATA.FIFO cannot be opened for reading: it is a pipe (FIFO), not a file"},
-                    FileFailureCase{"NamesFileIsAPipe",
-                                    [](const ScratchDirectory& d) {
-                                        fs::remove(d.Path() / "PLANET.NM");
-                                        ::mkfifo((d.Path() / "PLANET.NM").c_str(), 0600);
-                                        return d / "PDATA1.DAT";
-                                    },
-                                    "it is a pipe (FIFO), not a file"}),
+    testing::Values(
+        FileFailureCase{"MissingDatabase", [](const ScratchDirectory& d) { return d / "PDATA9.DAT"; },
+                        "no such file"},
+        FileFailureCase{"DatabaseIsADirectory",
+                        [](const ScratchDirectory& d) {
+                            fs::create_directory(d.Path() / "PDATA.DIR");
+                            return d / "PDATA.DIR";
+                        },
+                        "is a directory"},
+        FileFailureCase{"ShortDatabase",
+                        [](const ScratchDirectory& d) {
+                            WriteFile(d.Path() / "PDATA3.DAT", DatabaseBytes(4, {DistinctRecord(1)}));
+                            return d / "PDATA3.DAT";
+                        },
+                        "record count of 4 needs 342 bytes, but it holds only 87"},
+        FileFailureCase{"CountZero",
+                        [](const ScratchDirectory& d) {
+                            WriteFile(d.Path() / "PDATA3.DAT", DatabaseBytes(0, {}));
+                            return d / "PDATA3.DAT";
+                        },
+                        "record count is 0"},
+        FileFailureCase{"ShortNamesFile",
+                        [](const ScratchDirectory& d) {
+                            Bytes names = NamesBytes();
+                            names.resize(9980);
+                            WriteFile(d.Path() / "PLANET.NM", names);
+                            return d / "PDATA1.DAT";
+                        },
+                        "holds 9980 bytes, too few for the 500 names"},
+        FileFailureCase{"NamesFileIsADirectory",
+                        [](const ScratchDirectory& d) {
+                            fs::remove(d.Path() / "PLANET.NM");
+                            fs::create_directory(d.Path() / "PLANET.NM");
+                            return d / "PDATA1.DAT";
+                        },
+                        "PLANET.NM cannot be read: it is a directory"},
+        // A pipe with no writer would hold a blocking opening up for ever.
+        FileFailureCase{"DatabaseIsAPipe",
+                        [](const ScratchDirectory& d) {
+                            ::mkfifo((d / "PDATA.FIFO").c_str(), 0600);
+                            return d / "PDATA.FIFO";
+                        },
+                        "PDATA.FIFO cannot be opened for reading: it is a pipe (FIFO), not a file"},
+        FileFailureCase{"NamesFileIsAPipe",
+                        [](const ScratchDirectory& d) {
+                            fs::remove(d.Path() / "PLANET.NM");
+                            ::mkfifo((d.Path() / "PLANET.NM").c_str(), 0600);
+                            return d / "PDATA1.DAT";
+                        },
+                        "it is a pipe (FIFO), not a file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PlanetDatabaseFileTest, FailsWithoutAPlanetsDirectory) {

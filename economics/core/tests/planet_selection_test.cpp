@@ -22,8 +22,7 @@ std::string Padded(const std::string& name) {
     return name + std::string(20 - name.size(), ' ');
 }
 
-SharedState Database(const PlanetTable& records,
-                     const std::vector<std::pair<int, std::string>>& names) {
+SharedState Database(const PlanetTable& records, const std::vector<std::pair<int, std::string>>& names) {
     SharedState shared;
     for (int n = 1; n <= kPlanetNameCount; ++n) {
         shared.PlanetNames[n] = Padded("Planet " + std::to_string(n));
@@ -86,33 +85,32 @@ TEST_P(PlanetListOrderTest, ListsTheRecordsPlanetNumbersInTheListsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, PlanetListOrderTest,
-    ::testing::Values(
-        OrderCase{"NamesEqualButForCaseKeepTheirRecordsOrder",
-                  {Numbered(9), Numbered(7), Numbered(9), Numbered(2)},
-                  {{7, "ORB"}, {9, "orb"}, {2, "Aster"}},
-                  -1,
-                  {2, 9, 7, 9}},
-        OrderCase{"LettersSortAsTheirSmallLetters",
-                  {Numbered(1), Numbered(2), Numbered(3)},
-                  {{1, "Alpha"}, {2, "_under"}, {3, "[bracket"}},
-                  -1,
-                  {3, 2, 1}},
-        OrderCase{"BytesAboveAsciiSortAfterEveryLetter",
-                  {Numbered(4), Numbered(5)},
-                  {{4, "\xc9mile"}, {5, "Zed"}},
-                  -1,
-                  {5, 4}},
-        OrderCase{"NumbersOutsideTheGameAreLeftOut",
-                  {Numbered(0), Numbered(3), Numbered(501), Numbered(-1), Numbered(3)},
-                  {{3, "Tau"}},
-                  -1,
-                  {3, 3}},
-        OrderCase{"RecordsBeyondTheCountAreNotListed",
-                  {Numbered(6), Numbered(1)},
-                  {{6, "Zulu"}, {1, "Alpha"}},
-                  1,
-                  {6}},
-        OrderCase{"AnEmptyDatabaseListsNothing", {}, {}, -1, {}}),
+    ::testing::Values(OrderCase{"NamesEqualButForCaseKeepTheirRecordsOrder",
+                                {Numbered(9), Numbered(7), Numbered(9), Numbered(2)},
+                                {{7, "ORB"}, {9, "orb"}, {2, "Aster"}},
+                                -1,
+                                {2, 9, 7, 9}},
+                      OrderCase{"LettersSortAsTheirSmallLetters",
+                                {Numbered(1), Numbered(2), Numbered(3)},
+                                {{1, "Alpha"}, {2, "_under"}, {3, "[bracket"}},
+                                -1,
+                                {3, 2, 1}},
+                      OrderCase{"BytesAboveAsciiSortAfterEveryLetter",
+                                {Numbered(4), Numbered(5)},
+                                {{4, "\xc9mile"}, {5, "Zed"}},
+                                -1,
+                                {5, 4}},
+                      OrderCase{"NumbersOutsideTheGameAreLeftOut",
+                                {Numbered(0), Numbered(3), Numbered(501), Numbered(-1), Numbered(3)},
+                                {{3, "Tau"}},
+                                -1,
+                                {3, 3}},
+                      OrderCase{"RecordsBeyondTheCountAreNotListed",
+                                {Numbered(6), Numbered(1)},
+                                {{6, "Zulu"}, {1, "Alpha"}},
+                                1,
+                                {6}},
+                      OrderCase{"AnEmptyDatabaseListsNothing", {}, {}, -1, {}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.Name); });
 
 TEST(PlanetListOrderTest, AFullDatabaseIsListedAsAStableCaseBlindSortOfItsNames) {
@@ -121,7 +119,8 @@ TEST(PlanetListOrderTest, AFullDatabaseIsListedAsAStableCaseBlindSortOfItsNames)
     std::vector<std::pair<int, std::string>> names;
     for (int n = 1; n <= kPlanetNameCount; ++n) {
         const std::string stem = std::string(1, static_cast<char>('a' + n % 7)) + std::to_string(n % 40);
-        names.emplace_back(n, n % 2 == 0 ? stem : std::string(1, static_cast<char>('A' + n % 7)) + stem.substr(1));
+        names.emplace_back(n, n % 2 == 0 ? stem
+                                         : std::string(1, static_cast<char>('A' + n % 7)) + stem.substr(1));
     }
     for (int i = 0; i < 32767; ++i) {
         records.push_back(Numbered(static_cast<int16_t>(1 + (i * 7919) % kPlanetNameCount)));
@@ -318,17 +317,19 @@ TEST_P(ChoosePlanetTest, SettlesWhatTheSimulatorsListsSettle) {
     EXPECT_EQ(s.ColonistRace, c.Owner) << c.Name;
     EXPECT_EQ(s.RaceTaxModifier, c.RaceTaxModifier) << c.Name << ": the owner brings its own tax modifier";
     EXPECT_EQ(s.NativeGovernment, c.ShownGovernment) << c.Name;
-    EXPECT_EQ(s.GovernmentTaxFactor, 2 * c.ShownGovernment) << c.Name << ": the factor follows the government";
+    EXPECT_EQ(s.GovernmentTaxFactor, 2 * c.ShownGovernment)
+        << c.Name << ": the factor follows the government";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ChoosePlanetTest,
-    ::testing::Values(
-        ChoosePlanetCase{"LizardsTaxAtOne", kLizards, kReptillian, kFeudal, 10, kFeudal},
-        ChoosePlanetCase{"TheSolarFederationTaxesAtTwo", kSolarFederation, kHumanoid, kMonarchy, 20, kMonarchy},
-        ChoosePlanetCase{"NativesWithoutAGovernmentAreShownUnderAnarchy", kRobots, kReptillian, kNoGovernment, 10,
-                         kAnarchy},
-        ChoosePlanetCase{"NoNativesAreShownWithoutAGovernment", kRobots, kNoNatives, kFeudal, 10, kNoGovernment}),
+    ::testing::Values(ChoosePlanetCase{"LizardsTaxAtOne", kLizards, kReptillian, kFeudal, 10, kFeudal},
+                      ChoosePlanetCase{"TheSolarFederationTaxesAtTwo", kSolarFederation, kHumanoid, kMonarchy,
+                                       20, kMonarchy},
+                      ChoosePlanetCase{"NativesWithoutAGovernmentAreShownUnderAnarchy", kRobots, kReptillian,
+                                       kNoGovernment, 10, kAnarchy},
+                      ChoosePlanetCase{"NoNativesAreShownWithoutAGovernment", kRobots, kNoNatives, kFeudal,
+                                       10, kNoGovernment}),
     [](const ::testing::TestParamInfo<ChoosePlanetCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 
 #include "economic_window_test_support.h"
-#include "tests/support/planet_files.h"
 #include "shell/ui/native_text.h"
+#include "tests/support/planet_files.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -44,15 +44,18 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty database") << "database" << QByteArray() << "PDATA2.DAT" << "0 bytes";
-        QTest::newRow("one byte") << "database" << QByteArray("\x02", 1) << "PDATA2.DAT" << "1 byte,";
+        QTest::newRow("empty database") << "database" << QByteArray() << "PDATA2.DAT"
+                                        << "0 bytes";
+        QTest::newRow("one byte") << "database" << QByteArray("\x02", 1) << "PDATA2.DAT"
+                                  << "1 byte,";
         QTest::newRow("count of zero") << "database" << QByteArray("\0\0", 2) << "PDATA2.DAT"
                                        << "record count is 0";
         QTest::newRow("negative count") << "database" << QByteArray("\xfe\xff", 2) << "PDATA2.DAT"
                                         << "record count is -2";
         QTest::newRow("directory instead of a database") << "directory" << QByteArray() << "PDATA2.DAT"
                                                          << "directory";
-        QTest::newRow("short PLANET.NM") << "short names" << QByteArray() << "PLANET.NM" << "9999 bytes";
+        QTest::newRow("short PLANET.NM") << "short names" << QByteArray() << "PLANET.NM"
+                                         << "9999 bytes";
     }
 
     void aDamagedFileIsReportedAndTheEarlierPlanetsStay() {
@@ -95,10 +98,12 @@ private slots:
         QVERIFY2(box != nullptr, "a damaged file is reported");
         QVERIFY2(box->text().contains(dir + "/" + named),
                  qPrintable("the message must name the file: " + box->text()));
-        QVERIFY2(box->text().contains(reason), qPrintable("the message must say what is wrong: " + box->text()));
+        QVERIFY2(box->text().contains(reason),
+                 qPrintable("the message must say what is wrong: " + box->text()));
         box->close();
         QCOMPARE(p.state.PlanetCount, int16_t(2));
-        QVERIFY2(Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "the earlier database is still offered");
+        QVERIFY2(Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(),
+                 "the earlier database is still offered");
         Control<QAction>(sim, "mnuSelectPlanet")->trigger();
         QVERIFY(p.List() != nullptr);
         QCOMPARE(Listed(p.List()), (QStringList{"Mira", "Vega"}));

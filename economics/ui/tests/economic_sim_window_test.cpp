@@ -24,13 +24,15 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 const char* const kNativeControls[] = {
-    "cmbNativeGovernment", "txtNativePopulation", "lblNativePercentMaxPop", "lblNativeMaxPopulation",
-    "lblNativeTax",        "vsbNativeTax",        "lblNativeIncome",        "lblNativeHappiness",
-    "vsbNativeHappiness",  "lblNativeAttitude",   "lblNewNativeHappiness",  "lblNativeNewAttitude",
+    "cmbNativeGovernment", "txtNativePopulation",  "lblNativePercentMaxPop", "lblNativeMaxPopulation",
+    "lblNativeTax",        "vsbNativeTax",         "lblNativeIncome",        "lblNativeHappiness",
+    "vsbNativeHappiness",  "lblNativeAttitude",    "lblNewNativeHappiness",  "lblNativeNewAttitude",
     "lblNativeGrowth",     "lblNativeGrowthClans",
 };
 
-QScrollBar* Bar(QWidget* w, const char* name) { return Control<QScrollBar>(w, name); }
+QScrollBar* Bar(QWidget* w, const char* name) {
+    return Control<QScrollBar>(w, name);
+}
 
 } // namespace
 
@@ -115,12 +117,15 @@ private slots:
         for (const char* name : kNativeControls) {
             QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(), "without natives their controls are greyed");
         }
-        QVERIFY2(Control<QCheckBox>(sim, "chkClimateLimitsPopulation")->isChecked(), "the climate limits population");
+        QVERIFY2(Control<QCheckBox>(sim, "chkClimateLimitsPopulation")->isChecked(),
+                 "the climate limits population");
         QVERIFY2(Control<QCheckBox>(sim, "chkHissMissionEnabled")->isChecked(), "the hiss mission counts");
-        QVERIFY2(!Control<QCheckBox>(sim, "chkColonistsEatSupplies")->isChecked(), "colonists eat no supplies");
-        for (const char* name : {"vsbClimateDeathRate", "chkColonistsEatSupplies", "vsbHissEffect", "vsbShipsHissing",
-                                 "lblHissEffect", "lblShipsHissing"}) {
-            QVERIFY2(Control<QWidget>(sim, name)->isEnabled(), "the ticked boxes leave their controls enabled");
+        QVERIFY2(!Control<QCheckBox>(sim, "chkColonistsEatSupplies")->isChecked(),
+                 "colonists eat no supplies");
+        for (const char* name : {"vsbClimateDeathRate", "chkColonistsEatSupplies", "vsbHissEffect",
+                                 "vsbShipsHissing", "lblHissEffect", "lblShipsHissing"}) {
+            QVERIFY2(Control<QWidget>(sim, name)->isEnabled(),
+                     "the ticked boxes leave their controls enabled");
         }
         QCOMPARE(p.state.EconomicSimOpen, kTrue);
         QCOMPARE(p.state.SelectedPlanet, int16_t(-1));
@@ -140,17 +145,21 @@ private slots:
         for (QAction* action : Control<QMenu>(sim, "mnuFile")->actions()) {
             items << (action->isSeparator() ? QString("-") : action->text());
         }
-        QCOMPARE(items, (QStringList{"&Open Planetary Database", "-", "&Set Default Directories", "-", "&Exit"}));
-        QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(), "Select Planet waits for a database");
+        QCOMPARE(items,
+                 (QStringList{"&Open Planetary Database", "-", "&Set Default Directories", "-", "&Exit"}));
+        QVERIFY2(!Control<QAction>(sim, "mnuSelectPlanet")->isEnabled(),
+                 "Select Planet waits for a database");
         QVERIFY(Control<QAction>(sim, "mnuSelectPlanet")->menu() == nullptr);
         QVERIFY(ShowAndActivate(sim));
         QVERIFY2(sim->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "the simulator can be minimised");
-        QVERIFY2(!sim->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), "the simulator has no maximise button");
+        QVERIFY2(!sim->windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
+                 "the simulator has no maximise button");
         QCOMPARE(sim->minimumSize(), sim->maximumSize());
         QCOMPARE(Control<QPushButton>(sim, "cmdResetDefaults")->text(), QString("Reset &Defaults"));
         QCOMPARE(Control<QPushButton>(sim, "cmdExitSimulator")->text(), QString("E&xit Simulator"));
         QVERIFY2(Control<QGroupBox>(sim, "Frame1(0)")->font().bold(), "frame captions are bold");
-        QVERIFY2(!Control<QLabel>(sim, "label1(1)")->font().bold(), "the captions inside a frame are not bold");
+        QVERIFY2(!Control<QLabel>(sim, "label1(1)")->font().bold(),
+                 "the captions inside a frame are not bold");
         QVERIFY2(Control<QLabel>(sim, "lblClimate")->font().bold(), "the climate word is bold");
         QVERIFY2(Control<QLabel>(sim, "lblColonistNewAttitude")->font().bold(), "attitude words are bold");
         QVERIFY2(Control<QLabel>(sim, "lblFuelStats")->font().pointSizeF() <
@@ -170,8 +179,9 @@ private slots:
         QCOMPARE(FocusName(), QString("cmdExitSimulator"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(), QString("txtTemp"));
-        const QStringList withoutNatives = {"txtMines",      "txtFactories",  "txtSupplies", "cmbColonistRace",
-                                            "txtColonistPopulation", "cmbNativeRace", "cmdResetDefaults"};
+        const QStringList withoutNatives = {"txtMines",        "txtFactories",          "txtSupplies",
+                                            "cmbColonistRace", "txtColonistPopulation", "cmbNativeRace",
+                                            "cmdResetDefaults"};
         for (const QString& next : withoutNatives) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY2(FocusName() == next, qPrintable("Enter moves on to " + next + ", not " + FocusName()));
@@ -193,24 +203,56 @@ private slots:
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelAfter");
-        QTest::newRow("mines above the bound become 450")
-            << "txtMines" << "500" << "450" << "lblNewSupplies" << " 0 KT";
-        QTest::newRow("factories above the bound become 350 and add supplies")
-            << "txtFactories" << "900" << "350" << "lblNewSupplies" << " 350 KT";
-        QTest::newRow("negative factories become 0") << "txtFactories" << "-5" << "0" << "lblNewSupplies" << " 0 KT";
-        QTest::newRow("text that is no number brings back the mines held")
-            << "txtMines" << "abc" << "0" << "lblMaxMines" << "(Max= 373)";
-        QTest::newRow("supplies in exponent form") << "txtSupplies" << "1e3" << "1000" << "lblNewSupplies" << " 1000 KT";
-        QTest::newRow("a fraction of a temperature is rounded and shown by the display")
-            << "txtTemp" << "12.4" << "12" << "lblClimate" << "Arctic";
-        QTest::newRow("colonists with group separators")
-            << "txtColonistPopulation" << "1,500,000" << "1,500,000" << "lblColonistPercentMaxPop" << " 15%";
-        QTest::newRow("colonists above the bound become 25,000,000")
-            << "txtColonistPopulation" << "30000000" << "25,000,000" << "lblColonistPercentMaxPop" << " 250%";
-        QTest::newRow("an empty population brings back the colonists held")
-            << "txtColonistPopulation" << "" << "3,000,000" << "lblColonistPercentMaxPop" << " 30%";
-        QTest::newRow("half a colonist goes to the even neighbour")
-            << "txtColonistPopulation" << "2500.5" << "2,500" << "lblColonistMaxPopulation" << "10,000,000";
+        QTest::newRow("mines above the bound become 450") << "txtMines"
+                                                          << "500"
+                                                          << "450"
+                                                          << "lblNewSupplies"
+                                                          << " 0 KT";
+        QTest::newRow("factories above the bound become 350 and add supplies") << "txtFactories"
+                                                                               << "900"
+                                                                               << "350"
+                                                                               << "lblNewSupplies"
+                                                                               << " 350 KT";
+        QTest::newRow("negative factories become 0") << "txtFactories"
+                                                     << "-5"
+                                                     << "0"
+                                                     << "lblNewSupplies"
+                                                     << " 0 KT";
+        QTest::newRow("text that is no number brings back the mines held") << "txtMines"
+                                                                           << "abc"
+                                                                           << "0"
+                                                                           << "lblMaxMines"
+                                                                           << "(Max= 373)";
+        QTest::newRow("supplies in exponent form") << "txtSupplies"
+                                                   << "1e3"
+                                                   << "1000"
+                                                   << "lblNewSupplies"
+                                                   << " 1000 KT";
+        QTest::newRow("a fraction of a temperature is rounded and shown by the display") << "txtTemp"
+                                                                                         << "12.4"
+                                                                                         << "12"
+                                                                                         << "lblClimate"
+                                                                                         << "Arctic";
+        QTest::newRow("colonists with group separators") << "txtColonistPopulation"
+                                                         << "1,500,000"
+                                                         << "1,500,000"
+                                                         << "lblColonistPercentMaxPop"
+                                                         << " 15%";
+        QTest::newRow("colonists above the bound become 25,000,000") << "txtColonistPopulation"
+                                                                     << "30000000"
+                                                                     << "25,000,000"
+                                                                     << "lblColonistPercentMaxPop"
+                                                                     << " 250%";
+        QTest::newRow("an empty population brings back the colonists held") << "txtColonistPopulation"
+                                                                            << ""
+                                                                            << "3,000,000"
+                                                                            << "lblColonistPercentMaxPop"
+                                                                            << " 30%";
+        QTest::newRow("half a colonist goes to the even neighbour") << "txtColonistPopulation"
+                                                                    << "2500.5"
+                                                                    << "2,500"
+                                                                    << "lblColonistMaxPopulation"
+                                                                    << "10,000,000";
     }
 
     void typedEntriesAreCorrectedAndCommitted() {
@@ -278,9 +320,12 @@ private slots:
         QTest::addColumn<QString>("attitude");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("income");
-        QTest::newRow("tax 80 makes them very angry but they pay") << 80 << "44" << "very angry" << kYellow << " 2400 MC";
-        QTest::newRow("tax 100 makes them riot and pay nothing") << 100 << "28" << "rioting" << kRed << " 0 MC";
-        QTest::newRow("tax 10 keeps them happy") << 10 << "100" << "happy" << kGreen << " 300 MC";
+        QTest::newRow("tax 80 makes them very angry but they pay") << 80 << "44"
+                                                                   << "very angry" << kYellow << " 2400 MC";
+        QTest::newRow("tax 100 makes them riot and pay nothing") << 100 << "28"
+                                                                 << "rioting" << kRed << " 0 MC";
+        QTest::newRow("tax 10 keeps them happy") << 10 << "100"
+                                                 << "happy" << kGreen << " 300 MC";
     }
 
     void colonistTaxDrivesHappinessAndIncome() {
@@ -340,7 +385,8 @@ private slots:
         QCOMPARE(Shown(sim, "lblRaceTaxModifier"), QString("2.0"));
         QTest::keyClick(race, Qt::Key_Down);
         QCOMPARE(Shown(sim, "cmbColonistRace"), QString("The Lizards"));
-        QVERIFY2(Shown(sim, "lblRaceTaxModifier") == "1.0", "the Lizards' modifier replaces the one set by hand");
+        QVERIFY2(Shown(sim, "lblRaceTaxModifier") == "1.0",
+                 "the Lizards' modifier replaces the one set by hand");
         QCOMPARE(Bar(sim, "vsbRaceTaxModifier")->value(), 10);
     }
 
@@ -377,7 +423,8 @@ private slots:
         QCOMPARE(Shown(sim, "cmbNativeGovernment"), QString("Pre-Tribal"));
         QCOMPARE(sim->State().GovernmentTaxFactor, int16_t(4));
         QTest::keyClick(natives, Qt::Key_Down);
-        QVERIFY2(Shown(sim, "cmbNativeGovernment") == "Pre-Tribal", "another native race keeps its government");
+        QVERIFY2(Shown(sim, "cmbNativeGovernment") == "Pre-Tribal",
+                 "another native race keeps its government");
 
         QTest::keyClick(natives, Qt::Key_Home);
         QCOMPARE(Shown(sim, "cmbNativeRace"), QString("No Natives"));
@@ -386,7 +433,8 @@ private slots:
         for (const char* name : kNativeControls) {
             QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(), "without natives their controls are greyed");
         }
-        QVERIFY2(Shown(sim, "txtNativePopulation") == "2,000,000", "the greyed population keeps what was typed");
+        QVERIFY2(Shown(sim, "txtNativePopulation") == "2,000,000",
+                 "the greyed population keeps what was typed");
     }
 
     void theClimateBoxGreysItsControlsAndKeepsTheirValues() {
@@ -398,7 +446,8 @@ private slots:
         QTest::mouseClick(climate, Qt::LeftButton);
         QVERIFY(!climate->isChecked());
         for (const char* name : {"lblClimateDeathRate", "vsbClimateDeathRate", "chkColonistsEatSupplies"}) {
-            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(), "a climate without limits greys its settings");
+            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(),
+                     "a climate without limits greys its settings");
         }
         QCOMPARE(sim->State().ClimateLimitsPopulation, int16_t(0));
         QTest::mouseClick(climate, Qt::LeftButton);
@@ -414,10 +463,12 @@ private slots:
         QVERIFY(ShowAndActivate(sim));
         Bar(sim, "vsbColonistHappiness")->setValue(80);
         Bar(sim, "vsbShipsHissing")->setValue(2);
-        QVERIFY2(Shown(sim, "lblNewColonistHappiness") == "98", "two ships hissing at 5 add 10 to 80, then 8");
+        QVERIFY2(Shown(sim, "lblNewColonistHappiness") == "98",
+                 "two ships hissing at 5 add 10 to 80, then 8");
         QTest::mouseClick(Control<QCheckBox>(sim, "chkHissMissionEnabled"), Qt::LeftButton);
         for (const char* name : {"lblHissEffect", "vsbHissEffect", "lblShipsHissing", "vsbShipsHissing"}) {
-            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(), "without the hiss mission its bars are greyed");
+            QVERIFY2(!Control<QWidget>(sim, name)->isEnabled(),
+                     "without the hiss mission its bars are greyed");
         }
         for (const char* name : {"lblHissEffectText", "lblShipsHissingText"}) {
             QVERIFY2(Control<QWidget>(sim, name)->isEnabled(), "the hiss captions stay enabled");
@@ -501,10 +552,12 @@ private slots:
         QCOMPARE(p.state.CurrentRace, int16_t(2));
         QVERIFY2(p.main->RaceItem(2)->isChecked() && !p.main->RaceItem(0)->isChecked(),
                  "the check mark moves to the Lizards");
-        QVERIFY2(p.main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(), "the Race menu is enabled again");
+        QVERIFY2(p.main->findChild<QMenu*>("mnuRace")->menuAction()->isEnabled(),
+                 "the Race menu is enabled again");
 
         EconomicSim* reopened = p.OpenSimulator();
-        QVERIFY2(Shown(reopened, "cmbColonistRace") == "The Lizards", "the simulator opens again with the current race");
+        QVERIFY2(Shown(reopened, "cmbColonistRace") == "The Lizards",
+                 "the simulator opens again with the current race");
         Control<QAction>(reopened, "mnuExit")->trigger();
         QCOMPARE(p.state.EconomicSimOpen, kFalse);
     }
@@ -528,10 +581,10 @@ private slots:
             const char* Shown;
         };
         const Row rows[] = {
-            {"en_US", 1000, "1,000"},           {"en_US", 123400, "123,400"},
-            {"en_US", 25000000, "25,000,000"},  {"de_DE", 1000, "1.000"},
-            {"de_DE", 123400, "123.400"},       {"de_DE", 999999, "999.999"},
-            {"de_DE", 3000000, "3.000.000"},    {"de_CH", 1000, "1\u2019000"},
+            {"en_US", 1000, "1,000"},          {"en_US", 123400, "123,400"},
+            {"en_US", 25000000, "25,000,000"}, {"de_DE", 1000, "1.000"},
+            {"de_DE", 123400, "123.400"},      {"de_DE", 999999, "999.999"},
+            {"de_DE", 3000000, "3.000.000"},   {"de_CH", 1000, "1\u2019000"},
             {"de_CH", 123400, "123\u2019400"}, {"de_CH", 25000000, "25\u2019000\u2019000"},
         };
         for (const char* box : {"txtColonistPopulation", "txtNativePopulation"}) {
@@ -571,7 +624,9 @@ private slots:
         QTest::keyClick(field, Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() != field, "Tab leaves the box");
         QVERIFY2(population() == value, qPrintable(QString("leaving %1 unchanged must keep %2, not %3")
-                                                        .arg(shown).arg(value).arg(population())));
+                                                       .arg(shown)
+                                                       .arg(value)
+                                                       .arg(population())));
         QCOMPARE(field->text(), shown);
         QVERIFY2(Shown(sim, natives ? "lblNativeIncome" : "lblColonistMaxPopulation") == income,
                  "the results stay as they were");
@@ -594,9 +649,11 @@ private slots:
         for (QWidget* w : fields) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY(a != nullptr);
-            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName() + " has no accessible name"));
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName() + " has no accessible name"));
         }
-        QAccessibleInterface* mines = QAccessible::queryAccessibleInterface(Control<QLineEdit>(sim, "txtMines"));
+        QAccessibleInterface* mines =
+            QAccessible::queryAccessibleInterface(Control<QLineEdit>(sim, "txtMines"));
         QCOMPARE(mines->text(QAccessible::Name), QString("Mines:"));
     }
 };

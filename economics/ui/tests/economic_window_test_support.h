@@ -21,7 +21,8 @@ namespace sky::testing {
 
 struct Program : TestProgram {
     Program() {
-        windows.Register(&SharedState::EconomicSimOpen, [this] { return new EconomicSim(state, windows, *main); });
+        windows.Register(&SharedState::EconomicSimOpen,
+                         [this] { return new EconomicSim(state, windows, *main); });
         windows.Register(&SharedState::PlanetListOpen, [this] {
             QWidget* owner = windows.Loaded(&SharedState::EconomicSimOpen);
             return new PlanetList(state, windows, owner != nullptr ? owner : main);
@@ -30,13 +31,16 @@ struct Program : TestProgram {
         windows.Register(&SharedState::BrowserOpen, [this] { return new Browser(state, windows); });
     }
 
-    EconomicSim* Simulator() { return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen)); }
-    EconomicSim* OpenSimulator() { return qobject_cast<EconomicSim*>(windows.Open(&SharedState::EconomicSimOpen)); }
+    EconomicSim* Simulator() {
+        return qobject_cast<EconomicSim*>(windows.Loaded(&SharedState::EconomicSimOpen));
+    }
+    EconomicSim* OpenSimulator() {
+        return qobject_cast<EconomicSim*>(windows.Open(&SharedState::EconomicSimOpen));
+    }
     PlanetList* List() { return qobject_cast<PlanetList*>(windows.Loaded(&SharedState::PlanetListOpen)); }
 };
 
-template <class T>
-T* Control(QWidget* window, const char* name) {
+template <class T> T* Control(QWidget* window, const char* name) {
     T* control = window->findChild<T*>(name);
     if (control == nullptr) {
         qFatal("the window has no control %s", name);

@@ -21,8 +21,9 @@ struct EconomicsProgram : Program {
     }
 };
 
-const ToolWindow kWindows[] = {&SharedState::EconomicSimOpen, &SharedState::PopOpOpen, &SharedState::FreeFightersOpen,
-                               &SharedState::DefaultDirOpen, &SharedState::BrowserOpen};
+const ToolWindow kWindows[] = {&SharedState::EconomicSimOpen, &SharedState::PopOpOpen,
+                               &SharedState::FreeFightersOpen, &SharedState::DefaultDirOpen,
+                               &SharedState::BrowserOpen};
 
 void BarTo(QWidget* window, const char* name, QAbstractSlider::SliderAction action) {
     Control<QScrollBar>(window, name)->triggerAction(action);
@@ -77,8 +78,8 @@ private slots:
         int labels = 0;
         const QStringList problems = UnreadableControls(w, &labels);
         QVERIFY2(problems.isEmpty(), qPrintable(w->objectName() + ":\n" + problems.join("\n")));
-        const bool showsFigures = kWindows[window] != &SharedState::DefaultDirOpen &&
-                                  kWindows[window] != &SharedState::BrowserOpen;
+        const bool showsFigures =
+            kWindows[window] != &SharedState::DefaultDirOpen && kWindows[window] != &SharedState::BrowserOpen;
         QVERIFY2(labels > 0 || !showsFigures, "the walk must reach the window's labels");
         w->close();
     }
@@ -93,7 +94,8 @@ private slots:
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
             QVERIFY2(!label->text().isEmpty(), name);
             QCOMPARE(node->text(QAccessible::Name), label->text());
-            QVERIFY2(!node->text(QAccessible::Description).isEmpty(), "what the figure stands for is described");
+            QVERIFY2(!node->text(QAccessible::Description).isEmpty(),
+                     "what the figure stands for is described");
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(Control<QLabel>(sim, "lblColonistMaxPopulation"))
                      ->text(QAccessible::Name),
@@ -177,16 +179,18 @@ private slots:
             races->setCurrentIndex(race);
             for (int temperature = 0; temperature <= 100; temperature += 5) {
                 Control<QScrollBar>(optimizer, "vsbTemp")->setValue(temperature);
-                BarTo(optimizer, "vsbCDR", race % 2 == 0 ? QAbstractSlider::SliderToMaximum
-                                                         : QAbstractSlider::SliderToMinimum);
-                QVERIFY2(SettledSize(optimizer) == opened,
-                         qPrintable(QString("the optimizer grew for race %1 at %2").arg(race).arg(temperature)));
+                BarTo(optimizer, "vsbCDR",
+                      race % 2 == 0 ? QAbstractSlider::SliderToMaximum : QAbstractSlider::SliderToMinimum);
+                QVERIFY2(
+                    SettledSize(optimizer) == opened,
+                    qPrintable(QString("the optimizer grew for race %1 at %2").arg(race).arg(temperature)));
             }
         }
         QWidget* fighters = p.windows.Open(&SharedState::FreeFightersOpen);
         QVERIFY(ShowAndActivate(fighters));
         const QSize fightersOpened = SettledSize(fighters);
-        for (QAbstractSlider::SliderAction action : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
+        for (QAbstractSlider::SliderAction action :
+             {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
             BarTo(fighters, "vsbCargo", action);
             QCOMPARE(SettledSize(fighters), fightersOpened);
         }

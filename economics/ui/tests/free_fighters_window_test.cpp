@@ -23,7 +23,9 @@ struct Program : testing::TestProgram {
         windows.Register(&SharedState::FreeFightersOpen, [this] { return new FreeFighters(state); });
     }
 
-    FreeFighters* Open() { return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", &SharedState::FreeFightersOpen); }
+    FreeFighters* Open() {
+        return OpenFromMenu<FreeFighters>("mnuFreeFighterProduction", &SharedState::FreeFightersOpen);
+    }
 };
 
 QLineEdit* Cargo(QWidget* window) {

@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "economic_window_test_support.h"
-#include "tests/support/planet_files.h"
 #include "shell/ui/native_text.h"
+#include "tests/support/planet_files.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -24,7 +24,9 @@ using namespace sky::testing_fixtures;
 
 namespace {
 
-QString Padded(const QString& name) { return name.leftJustified(20, ' '); }
+QString Padded(const QString& name) {
+    return name.leftJustified(20, ' ');
+}
 
 PlanetRecord Planet(int16_t number, int16_t mines = 0) {
     PlanetRecord r{};
@@ -46,7 +48,8 @@ struct Game {
     QStringList asked;
     EconomicSim* sim = nullptr;
 
-    explicit Game(const std::vector<std::pair<int, std::string>>& names = {{1, "Vega"}, {2, "alpha"}, {3, "Mira"}}) {
+    explicit Game(const std::vector<std::pair<int, std::string>>& names = {
+                      {1, "Vega"}, {2, "alpha"}, {3, "Mira"}}) {
         QDir().mkpath(dir);
         WriteFile(Path("PLANET.NM"), NamesBytes(names));
         p.state.PlanetsDir = ToNative(dir);
@@ -60,12 +63,15 @@ struct Game {
                 }
                 return DatabaseFileChoice{DatabaseFileChoice::Outcome::Cancelled, {}, {}};
             }
-            return DatabaseFileChoice{DatabaseFileChoice::Outcome::Chosen, dir + "/" + answers.takeFirst(), {}};
+            return DatabaseFileChoice{
+                DatabaseFileChoice::Outcome::Chosen, dir + "/" + answers.takeFirst(), {}};
         });
     }
 
     std::string Path(const QString& name) const { return ToNative(dir + "/" + name); }
-    void Database(const QString& name, const PlanetTable& records) { WriteFile(Path(name), DatabaseBytes(records)); }
+    void Database(const QString& name, const PlanetTable& records) {
+        WriteFile(Path(name), DatabaseBytes(records));
+    }
 
     // File, Open Planetary Database, answered with `file` ("" cancels).
     void Open(const QString& file) {
@@ -73,7 +79,9 @@ struct Game {
         Control<QAction>(sim, "mnuOpen")->trigger();
     }
 
-    QListView* ListBox() { return p.List() != nullptr ? Control<QListView>(p.List(), "lstPlanetList") : nullptr; }
+    QListView* ListBox() {
+        return p.List() != nullptr ? Control<QListView>(p.List(), "lstPlanetList") : nullptr;
+    }
 
     int Count() { return ListBox()->model()->rowCount(); }
 
@@ -115,7 +123,8 @@ private slots:
         QVERIFY2(!g.ListBox()->selectionModel()->hasSelection(), "no planet is selected when the list opens");
         QCOMPARE(g.p.state.SelectedPlanet, int16_t(-1));
         QCOMPARE(g.p.state.PlanetListOpen, kTrue);
-        QVERIFY2(!g.FileMenuEnabled() && !g.SelectPlanetEnabled(), "File and Select Planet wait for the list to close");
+        QVERIFY2(!g.FileMenuEnabled() && !g.SelectPlanetEnabled(),
+                 "File and Select Planet wait for the list to close");
         QVERIFY2(!Control<QPushButton>(g.p.List(), "cmdSort")->isEnabled(), "Sort is always greyed");
         QVERIFY(!g.p.List()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!g.p.List()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -130,7 +139,10 @@ private slots:
 
     void eightBitNamesShowAsTheGameWroteThem() {
         // PLANET.NM holds Windows-1252 bytes: 0xC9 is a capital E with an acute accent, 0x80 the euro sign.
-        Game g({{1, "\xC9" "den"}, {2, "Vega"}, {3, "\x80uro"}});
+        Game g({{1, "\xC9"
+                    "den"},
+                {2, "Vega"},
+                {3, "\x80uro"}});
         g.Database("PDATA1.DAT", {Planet(1), Planet(2, 7), Planet(3, 9)});
         g.Open("PDATA1.DAT");
         // In the order of the bytes, as the list sorts them.
@@ -194,10 +206,14 @@ private slots:
         QTest::addColumn<int>("government");
         QTest::addColumn<QString>("modifier");
         QTest::addColumn<QString>("shownGovernment");
-        QTest::newRow("the Solar Federation pays twice") << 1 << 0 << 0 << "2.0" << "None";
-        QTest::newRow("Reptillians under no government get Anarchy") << 0 << 3 << 0 << "1.0" << "Anarchy";
-        QTest::newRow("no natives have no government") << 0 << 0 << 5 << "1.0" << "None";
-        QTest::newRow("natives keep their own government") << 5 << 6 << 7 << "1.0" << "Representative";
+        QTest::newRow("the Solar Federation pays twice") << 1 << 0 << 0 << "2.0"
+                                                         << "None";
+        QTest::newRow("Reptillians under no government get Anarchy") << 0 << 3 << 0 << "1.0"
+                                                                     << "Anarchy";
+        QTest::newRow("no natives have no government") << 0 << 0 << 5 << "1.0"
+                                                       << "None";
+        QTest::newRow("natives keep their own government") << 5 << 6 << 7 << "1.0"
+                                                           << "Representative";
     }
 
     void theOwnersRaceAndTheNativesGovernmentAreSettled() {
@@ -216,7 +232,8 @@ private slots:
         g.Pick(0);
         QCOMPARE(Shown(g.sim, "lblRaceTaxModifier"), modifier);
         QCOMPARE(Shown(g.sim, "cmbNativeGovernment"), shownGovernment);
-        QCOMPARE(g.sim->State().GovernmentTaxFactor, int16_t(2 * Control<QComboBox>(g.sim, "cmbNativeGovernment")->currentIndex()));
+        QCOMPARE(g.sim->State().GovernmentTaxFactor,
+                 int16_t(2 * Control<QComboBox>(g.sim, "cmbNativeGovernment")->currentIndex()));
         QCOMPARE(Control<QWidget>(g.sim, "txtNativePopulation")->isEnabled(), nativeRace != 0);
     }
 
@@ -262,20 +279,25 @@ private slots:
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         const int top = list->indexAt(QPoint(2, 2)).row();
-        QVERIFY2(top == bar->value() && top > 1, qPrintable(QString("the bar scrolls row by row: row %1 at the top "
-                                                                    "at %2").arg(top).arg(bar->value())));
+        QVERIFY2(top == bar->value() && top > 1,
+                 qPrintable(QString("the bar scrolls row by row: row %1 at the top "
+                                    "at %2")
+                                .arg(top)
+                                .arg(bar->value())));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QCOMPARE(list->currentIndex().row(), 1999);
         QVERIFY2(bar->value() == bar->maximum(), "End scrolls to the last row");
         const QRect last = list->visualRect(list->currentIndex());
-        QVERIFY2(last.top() >= 0 && last.bottom() <= list->viewport()->rect().bottom(), "the last row is in sight");
+        QVERIFY2(last.top() >= 0 && last.bottom() <= list->viewport()->rect().bottom(),
+                 "the last row is in sight");
         // Page Up from the last row goes to the top row in sight, and the list still answers afterwards.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
         const int pageTop = list->indexAt(QPoint(2, 2)).row();
         QVERIFY2(list->currentIndex().row() == pageTop && pageTop < 1999,
                  qPrintable(QString("Page Up highlights the top row in sight: row %1, top %2")
-                                .arg(list->currentIndex().row()).arg(pageTop)));
+                                .arg(list->currentIndex().row())
+                                .arg(pageTop)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(list->currentIndex().row(), pageTop - 1);
 
@@ -291,7 +313,8 @@ private slots:
             const QRect next = list->visualRect(list->model()->index(top + 1, 0));
             QVERIFY2(first.height() >= QFontMetrics(list->font()).height(), "a row is as high as its text");
             QVERIFY2(next.top() == first.bottom() + 1 && next.height() == first.height(),
-                     qPrintable(QString("rows follow each other without gap or overlap at %1 points").arg(points)));
+                     qPrintable(
+                         QString("rows follow each other without gap or overlap at %1 points").arg(points)));
         }
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
@@ -355,9 +378,12 @@ private slots:
     void aFailedReadIsReportedAndTheEarlierDatabaseStays_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("named");
-        QTest::newRow("a missing file") << "PDATA9.DAT" << "PDATA9.DAT";
-        QTest::newRow("a file shorter than its count") << "PDATA_SHORT.DAT" << "PDATA_SHORT.DAT";
-        QTest::newRow("no PLANET.NM in the planets directory") << "PDATA_NONAMES.DAT" << "PLANET.NM";
+        QTest::newRow("a missing file") << "PDATA9.DAT"
+                                        << "PDATA9.DAT";
+        QTest::newRow("a file shorter than its count") << "PDATA_SHORT.DAT"
+                                                       << "PDATA_SHORT.DAT";
+        QTest::newRow("no PLANET.NM in the planets directory") << "PDATA_NONAMES.DAT"
+                                                               << "PLANET.NM";
     }
 
     void aFailedReadIsReportedAndTheEarlierDatabaseStays() {
@@ -407,7 +433,8 @@ private slots:
         g.Open("PDATA1.DAT");
         QVERIFY(g.p.List() != nullptr);
         QTest::mouseClick(Control<QPushButton>(g.sim, "cmdExitSimulator"), Qt::LeftButton);
-        QVERIFY2(g.p.List() == nullptr && g.p.state.PlanetListOpen == kFalse, "the list closes with the simulator");
+        QVERIFY2(g.p.List() == nullptr && g.p.state.PlanetListOpen == kFalse,
+                 "the list closes with the simulator");
         QVERIFY2(g.p.Simulator() == nullptr, "closing the list does not bring the simulator back");
         g.sim = nullptr;
     }
@@ -456,7 +483,8 @@ private slots:
         offered.sort();
         QVERIFY2(offered == (QStringList{"PDATA2.DAT", "pdata1.dat"}),
                  qPrintable("the dialog offers the databases in any letter case: " + offered.join(",")));
-        QVERIFY2(choice.Result == DatabaseFileChoice::Outcome::Cancelled, "cancelling is told apart from a failure");
+        QVERIFY2(choice.Result == DatabaseFileChoice::Outcome::Cancelled,
+                 "cancelling is told apart from a failure");
     }
 };
 

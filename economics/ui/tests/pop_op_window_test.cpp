@@ -27,7 +27,8 @@ namespace {
 struct Program : testing::TestProgram {
     Program() {
         windows.Register(&SharedState::PopOpOpen, [this] { return new PopOp(state, *main); });
-        windows.Register(&SharedState::EconomicSimOpen, [this] { return new EconomicSim(state, windows, *main); });
+        windows.Register(&SharedState::EconomicSimOpen,
+                         [this] { return new EconomicSim(state, windows, *main); });
     }
 
     PopOp* Open() { return OpenFromMenu<PopOp>("mnuOptimizePopulation", &SharedState::PopOpOpen); }

@@ -14,8 +14,8 @@
 #include "app/tool_windows.h"
 #include "reference/core/mission_order_file.h"
 #include "reference/ui/mission_order_ref_window.h"
-#include "shell/ui/native_text.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/native_text.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/window_test_support.h"
 

@@ -36,12 +36,13 @@ TEST_P(LittleEndian16Test, HoldsTheLowByteFirstAndGivesTheNumberBack) {
     EXPECT_EQ(static_cast<int16_t>(read), c.Value) << "bytes copied from a file read as the number";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LittleEndian16Test,
-    ::testing::Values(Int16Case{"Zero", 0, {0x00, 0x00}}, Int16Case{"Small", 0x1234, {0x34, 0x12}},
-                      Int16Case{"MinusOne", -1, {0xFF, 0xFF}}, Int16Case{"Lowest", INT16_MIN, {0x00, 0x80}},
-                      Int16Case{"Highest", INT16_MAX, {0xFF, 0x7F}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, LittleEndian16Test,
+                         ::testing::Values(Int16Case{"Zero", 0, {0x00, 0x00}},
+                                           Int16Case{"Small", 0x1234, {0x34, 0x12}},
+                                           Int16Case{"MinusOne", -1, {0xFF, 0xFF}},
+                                           Int16Case{"Lowest", INT16_MIN, {0x00, 0x80}},
+                                           Int16Case{"Highest", INT16_MAX, {0xFF, 0x7F}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct Int32Case {
     const char* Name;
@@ -58,12 +59,11 @@ TEST_P(LittleEndian32Test, HoldsTheLowByteFirstAndGivesTheNumberBack) {
     EXPECT_EQ(static_cast<int32_t>(held), c.Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LittleEndian32Test,
-    ::testing::Values(Int32Case{"Ordered", 0x12345678, {0x78, 0x56, 0x34, 0x12}},
-                      Int32Case{"Negative", -100010, {0x56, 0x79, 0xFE, 0xFF}},
-                      Int32Case{"Lowest", INT32_MIN, {0x00, 0x00, 0x00, 0x80}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, LittleEndian32Test,
+                         ::testing::Values(Int32Case{"Ordered", 0x12345678, {0x78, 0x56, 0x34, 0x12}},
+                                           Int32Case{"Negative", -100010, {0x56, 0x79, 0xFE, 0xFF}},
+                                           Int32Case{"Lowest", INT32_MIN, {0x00, 0x00, 0x00, 0x80}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LittleEndianTest, BracesMakeZeroAndTheTypeSitsAtAnyAddress) {
     EXPECT_EQ(static_cast<int32_t>(LittleEndian<int32_t>{}), 0);

@@ -44,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"AddedLineEndsStayWithinTheLargest", "abcdefghij", 4, 8, "abcd\nefg", true},
         BreakCase{"EmptyText", "", 4, 100, "", false},
         BreakCase{"CarriageReturnsEndLinesToo", "abcd\rabcd", 4, 100, "abcd\rabcd", false},
-        BreakCase{"FourByteCharacterAtTheBreakStaysWhole", "abc\xf0\x9f\x9a\x80" "d", 4, 100,
-                  "abc\xf0\x9f\x9a\x80\nd", true}),
+        BreakCase{"FourByteCharacterAtTheBreakStaysWhole",
+                  "abc\xf0\x9f\x9a\x80"
+                  "d",
+                  4, 100, "abc\xf0\x9f\x9a\x80\nd", true}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
@@ -59,7 +61,7 @@ TEST(BreakLongLinesTest, KeepsEveryCharacterOfAHugeLine) {
     std::string joined;
     std::size_t longestPiece = 0;
     std::size_t start = 0;
-    for (std::size_t end = shown.Text.find('\n'); ; end = shown.Text.find('\n', start)) {
+    for (std::size_t end = shown.Text.find('\n');; end = shown.Text.find('\n', start)) {
         const std::size_t stop = end == std::string::npos ? shown.Text.size() : end;
         longestPiece = std::max(longestPiece, stop - start);
         joined += shown.Text.substr(start, stop - start);

@@ -33,16 +33,15 @@ TEST_P(GroupedTest, GroupsDigitsInThreesFromTheRight) {
     EXPECT_EQ(FormatGrouped(GetParam().Value, kGerman), GetParam().German);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GroupedTest,
-                         testing::Values(GroupedCase{"Zero", 0, "0", "0"},
-                                         GroupedCase{"ThreeDigits", 999, "999", "999"},
-                                         GroupedCase{"FourDigits", 1500, "1,500", "1.500"},
-                                         GroupedCase{"Millions", 3000000, "3,000,000", "3.000.000"},
-                                         GroupedCase{"Negative", -50, "-50", "-50"},
-                                         GroupedCase{"NegativeThousands", -45399, "-45,399", "-45.399"},
-                                         GroupedCase{"Int32Max", 2147483647, "2,147,483,647",
-                                                     "2.147.483.647"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupedTest,
+    testing::Values(GroupedCase{"Zero", 0, "0", "0"}, GroupedCase{"ThreeDigits", 999, "999", "999"},
+                    GroupedCase{"FourDigits", 1500, "1,500", "1.500"},
+                    GroupedCase{"Millions", 3000000, "3,000,000", "3.000.000"},
+                    GroupedCase{"Negative", -50, "-50", "-50"},
+                    GroupedCase{"NegativeThousands", -45399, "-45,399", "-45.399"},
+                    GroupedCase{"Int32Max", 2147483647, "2,147,483,647", "2.147.483.647"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NumberFormatTest, FixedDecimalsRoundTheExactValueAndUseTheLocaleDecimalSign) {
     EXPECT_EQ(FormatFixed(5.0, 2, kEnglishFormat), "5.00");

@@ -20,7 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Setting { PlantedLink, DirectoryAtTheOldTemporaryName, SharedThroughALink, ChainOfLinks, Permissions };
+enum class Setting {
+    PlantedLink,
+    DirectoryAtTheOldTemporaryName,
+    SharedThroughALink,
+    ChainOfLinks,
+    Permissions
+};
 
 struct SaveCase {
     const char* Name;
@@ -30,14 +36,16 @@ struct SaveCase {
     fs::perms Mode = fs::perms::none;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PathsListSaveTest : public ::testing::TestWithParam<SaveCase> {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("skyvellum-paths-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 GetParam().Name);
+                ("skyvellum-paths-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + GetParam().Name);
         fs::remove_all(root_);
         fs::create_directories(root_ / "start");
         fs::create_directories(root_ / "shared");
@@ -94,7 +102,8 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
     ASSERT_TRUE(status.Ok) << status.Message;
 
     EXPECT_EQ(testing::FileBytes(written), line) << "the settings file must hold exactly the new line";
-    EXPECT_EQ(testing::EntryNames(start), startBefore) << "no temporary file stays behind, none is left in place of another";
+    EXPECT_EQ(testing::EntryNames(start), startBefore)
+        << "no temporary file stays behind, none is left in place of another";
     EXPECT_EQ(testing::EntryNames(root_ / "shared"), sharedBefore);
     SharedState next;
     next.StartDir = start.string();
@@ -103,7 +112,8 @@ TEST_P(PathsListSaveTest, WritesOnlyTheSettingsFileWithTheExactLine) {
     EXPECT_EQ(next.GameDir, c.GameDir);
     switch (c.What) {
     case Setting::PlantedLink:
-        EXPECT_EQ(testing::FileBytes(root_ / "victim.txt"), "not yours") << "a planted link must not redirect the save";
+        EXPECT_EQ(testing::FileBytes(root_ / "victim.txt"), "not yours")
+            << "a planted link must not redirect the save";
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(start / "PATHS.LST.new"))) << "nor be replaced";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(start / "PATHS.LST"))) << "PATHS.LST stays a file";
         break;
@@ -129,10 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"DirectoryAtTheOldTemporaryName", Setting::DirectoryAtTheOldTemporaryName, "/p", "/g"},
         SaveCase{"SharedThroughARelativeLink", Setting::SharedThroughALink, "/games/planets", "/games/game2"},
         SaveCase{"ChainOfLinks", Setting::ChainOfLinks, "/p", "/g"},
-        SaveCase{"PrivateFile", Setting::Permissions, "/p", "/g", fs::perms::owner_read | fs::perms::owner_write},
+        SaveCase{"PrivateFile", Setting::Permissions, "/p", "/g",
+                 fs::perms::owner_read | fs::perms::owner_write},
         SaveCase{"GroupReadable", Setting::Permissions, "/p", "/g",
                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
-        SaveCase{"EightBitDirectoryNames", Setting::Permissions, "/games/plan\xE8tes", "/jeux/\xE9t\xE9 \xA0\xFF",
+        SaveCase{"EightBitDirectoryNames", Setting::Permissions, "/games/plan\xE8tes",
+                 "/jeux/\xE9t\xE9 \xA0\xFF",
                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -74,7 +74,9 @@ struct ContentCase {
     const char* Game;
 };
 
-void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PathsListContentTest : public PathsListTest, public testing::WithParamInterface<ContentCase> {};
 
@@ -93,27 +95,27 @@ TEST_P(PathsListContentTest, ReadsOrReportsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathsListContentTest,
-    testing::Values(ContentCase{"OneLineQuoted", "\"/games/planets\",\"/games/game1\"\r\n", true,
-                                "/games/planets", "/games/game1"},
-                    ContentCase{"UnquotedOnTwoLines", "/games/planets\r\n/games/game1\r\n", true,
-                                "/games/planets", "/games/game1"},
-                    ContentCase{"UnixLineEnd", "\"/p\",\"/g\"\n", true, "/p", "/g"},
-                    ContentCase{"NoLineEnd", "\"/p\",\"/g\"", true, "/p", "/g"},
-                    ContentCase{"CommaInsideQuotes", "\"/p,q\",\"/g\"\r\n", true, "/p,q", "/g"},
-                    ContentCase{"Empty", "", false, "", ""},
-                    ContentCase{"OneItem", "\"/games/planets\"\r\n", false, "", ""},
-                    ContentCase{"BlanksOnly", "   \r\n  ", false, "", ""},
-                    ContentCase{"BinaryJunk", "\x01\x02\xff\xfe,\x7f", false, "", ""},
-                    ContentCase{"UnclosedQuote", "\"/p", false, "", ""},
-                    ContentCase{"SecondItemLostItsClosingQuote", "\"/games/planets\",\"/games/Game1\r\n", false, "",
-                                ""},
-                    ContentCase{"FirstItemRunsOverTheLineEnd", "\"/p\r\n\"/g\",\"/h\"\r\n", false, "", ""},
-                    ContentCase{"ControlByteInAnUnquotedItem", "/p\x1b[2K\r\n/g\r\n", false, "", ""},
-                    ContentCase{"NulInAQuotedItem", std::string("\"/p\0q\",\"/g\"\r\n", 13), false, "", ""},
-                    ContentCase{"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF\"/p\",\"/g\"\r\n", true, "/p", "/g"},
-                    ContentCase{"ByteOrderMarkBeforeUnquotedItems", "\xEF\xBB\xBF/p\r\n/g\r\n", true, "/p", "/g"},
-                    ContentCase{"EightBitNamesKeptByteForByte", "\"/plan\xE8tes\",\"/jeu\xA0\xFF\"\r\n", true,
-                                "/plan\xE8tes", "/jeu\xA0\xFF"}),
+    testing::Values(
+        ContentCase{"OneLineQuoted", "\"/games/planets\",\"/games/game1\"\r\n", true, "/games/planets",
+                    "/games/game1"},
+        ContentCase{"UnquotedOnTwoLines", "/games/planets\r\n/games/game1\r\n", true, "/games/planets",
+                    "/games/game1"},
+        ContentCase{"UnixLineEnd", "\"/p\",\"/g\"\n", true, "/p", "/g"},
+        ContentCase{"NoLineEnd", "\"/p\",\"/g\"", true, "/p", "/g"},
+        ContentCase{"CommaInsideQuotes", "\"/p,q\",\"/g\"\r\n", true, "/p,q", "/g"},
+        ContentCase{"Empty", "", false, "", ""},
+        ContentCase{"OneItem", "\"/games/planets\"\r\n", false, "", ""},
+        ContentCase{"BlanksOnly", "   \r\n  ", false, "", ""},
+        ContentCase{"BinaryJunk", "\x01\x02\xff\xfe,\x7f", false, "", ""},
+        ContentCase{"UnclosedQuote", "\"/p", false, "", ""},
+        ContentCase{"SecondItemLostItsClosingQuote", "\"/games/planets\",\"/games/Game1\r\n", false, "", ""},
+        ContentCase{"FirstItemRunsOverTheLineEnd", "\"/p\r\n\"/g\",\"/h\"\r\n", false, "", ""},
+        ContentCase{"ControlByteInAnUnquotedItem", "/p\x1b[2K\r\n/g\r\n", false, "", ""},
+        ContentCase{"NulInAQuotedItem", std::string("\"/p\0q\",\"/g\"\r\n", 13), false, "", ""},
+        ContentCase{"ByteOrderMarkBeforeTheLine", "\xEF\xBB\xBF\"/p\",\"/g\"\r\n", true, "/p", "/g"},
+        ContentCase{"ByteOrderMarkBeforeUnquotedItems", "\xEF\xBB\xBF/p\r\n/g\r\n", true, "/p", "/g"},
+        ContentCase{"EightBitNamesKeptByteForByte", "\"/plan\xE8tes\",\"/jeu\xA0\xFF\"\r\n", true,
+                    "/plan\xE8tes", "/jeu\xA0\xFF"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PathsListTest, VeryLongLinesAreReadWhole) {
@@ -142,7 +144,8 @@ TEST_F(PathsListTest, PipeInPlaceOfTheFileIsReportedWithoutWaitingForAWriter) {
     // Opening a pipe for reading waits for a writer unless told not to: the start-up would hang here.
     Status status = ReadPathsList(state_);
     EXPECT_FALSE(status.Ok);
-    EXPECT_NE(status.Message.find((dir_ / "PATHS.LST").string() + " cannot be read: it is a pipe"), std::string::npos)
+    EXPECT_NE(status.Message.find((dir_ / "PATHS.LST").string() + " cannot be read: it is a pipe"),
+              std::string::npos)
         << status.Message;
     EXPECT_TRUE(state_.PlanetsDir.empty());
 }
@@ -151,7 +154,8 @@ TEST_F(PathsListTest, DeviceInPlaceOfTheFileIsReported) {
     fs::create_symlink("/dev/zero", dir_ / "PATHS.LST");
     Status status = ReadPathsList(state_);
     EXPECT_FALSE(status.Ok) << "endless zeros are no settings file";
-    EXPECT_NE(status.Message.find("it is a device or socket, not a file"), std::string::npos) << status.Message;
+    EXPECT_NE(status.Message.find("it is a device or socket, not a file"), std::string::npos)
+        << status.Message;
 }
 
 TEST_F(PathsListTest, WriteIntoAStartDirectoryThatIsAFileFails) {
@@ -162,7 +166,9 @@ TEST_F(PathsListTest, WriteIntoAStartDirectoryThatIsAFileFails) {
     EXPECT_FALSE(WritePathsList(state_).Ok);
 }
 
-TEST(PathsListPathTest, RootStartDirectoryGetsNoDoubledSeparator) { EXPECT_EQ(PathsListPath("/"), "/PATHS.LST"); }
+TEST(PathsListPathTest, RootStartDirectoryGetsNoDoubledSeparator) {
+    EXPECT_EQ(PathsListPath("/"), "/PATHS.LST");
+}
 
 } // namespace
 } // namespace sky

@@ -37,7 +37,9 @@ struct WriteFailureCase {
     const char* Reason;
 };
 
-void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const WriteFailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class PathsListWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {
 protected:
@@ -49,7 +51,6 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-
 
     fs::path dir_;
 };
@@ -100,14 +101,16 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
     EXPECT_FALSE(status.Ok) << "a settings file that was not written must not be reported as saved";
     EXPECT_NE(status.Message.find(PathsListPath(state.StartDir)), std::string::npos)
         << "the message must name the settings file: " << status.Message;
-    EXPECT_NE(status.Message.find(c.Reason), std::string::npos) << "the message must say why: " << status.Message;
+    EXPECT_NE(status.Message.find(c.Reason), std::string::npos)
+        << "the message must say why: " << status.Message;
     EXPECT_EQ(testing::EntryNames(dir_), before) << "nothing is added to or taken from the start directory";
     if (hadFile) {
         EXPECT_EQ(testing::FileBytes(dir_ / "PATHS.LST"), earlier) << "the earlier settings must be kept";
     }
     switch (c.What) {
     case Obstacle::TargetIsDirectory:
-        EXPECT_EQ(testing::FileBytes(dir_ / "PATHS.LST" / "inside"), "kept") << "the directory must be left as it was";
+        EXPECT_EQ(testing::FileBytes(dir_ / "PATHS.LST" / "inside"), "kept")
+            << "the directory must be left as it was";
         break;
     case Obstacle::StartDirectoryMissing:
         EXPECT_FALSE(fs::exists(dir_ / "gone")) << "saving the settings creates no directory";
@@ -123,15 +126,15 @@ TEST_P(PathsListWriteFailureTest, FailsNamingTheFileAndLeavesEverythingAsItWas) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathsListWriteFailureTest,
     ::testing::Values(WriteFailureCase{"DiskFull", Obstacle::DiskFull, "File too large"},
-                    WriteFailureCase{"TargetIsDirectory", Obstacle::TargetIsDirectory, "it is a directory"},
-                    WriteFailureCase{"StartDirectoryMissing", Obstacle::StartDirectoryMissing,
-                                     "does not take a new file (No such file or directory)"},
-                    WriteFailureCase{"LinkToADevice", Obstacle::LinkToADevice, "it is a device or socket"},
-                    WriteFailureCase{"LinksInACircle", Obstacle::LinksInACircle, "round in a circle"},
-                    WriteFailureCase{"QuoteInTheGameDirectory", Obstacle::QuoteInTheGameDirectory,
-                                     "cannot hold a directory whose name has a double quote"},
-                    WriteFailureCase{"LineEndInThePlanetsDirectory", Obstacle::LineEndInThePlanetsDirectory,
-                                     "cannot hold a directory whose name has control characters"}),
+                      WriteFailureCase{"TargetIsDirectory", Obstacle::TargetIsDirectory, "it is a directory"},
+                      WriteFailureCase{"StartDirectoryMissing", Obstacle::StartDirectoryMissing,
+                                       "does not take a new file (No such file or directory)"},
+                      WriteFailureCase{"LinkToADevice", Obstacle::LinkToADevice, "it is a device or socket"},
+                      WriteFailureCase{"LinksInACircle", Obstacle::LinksInACircle, "round in a circle"},
+                      WriteFailureCase{"QuoteInTheGameDirectory", Obstacle::QuoteInTheGameDirectory,
+                                       "cannot hold a directory whose name has a double quote"},
+                      WriteFailureCase{"LineEndInThePlanetsDirectory", Obstacle::LineEndInThePlanetsDirectory,
+                                       "cannot hold a directory whose name has control characters"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -22,19 +22,15 @@ TEST_P(RoundHalfEvenTest, GivesNearestWithTiesToEven) {
     EXPECT_EQ(R32(GetParam().Input), GetParam().Expected) << GetParam().Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEvenTest,
-                         testing::Values(RoundCase{"HalfGoesDownToEvenTwo", 2.5, 2},
-                                         RoundCase{"HalfGoesUpToEvenFour", 3.5, 4},
-                                         RoundCase{"NegativeHalfToEven", -2.5, -2},
-                                         RoundCase{"NegativeOddHalf", -3.5, -4},
-                                         RoundCase{"ZeroPointFive", 0.5, 0},
-                                         RoundCase{"OnePointFive", 1.5, 2},
-                                         RoundCase{"JustBelowHalf", 0.49999999999999994, 0},
-                                         RoundCase{"JustAboveHalf", 2.5000000000000004, 3},
-                                         RoundCase{"NegativeNotHalf", -0.6, -1},
-                                         RoundCase{"Whole", 31.0, 31},
-                                         RoundCase{"SinglePrecisionProduct", 31.4999995, 31}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundHalfEvenTest,
+    testing::Values(RoundCase{"HalfGoesDownToEvenTwo", 2.5, 2}, RoundCase{"HalfGoesUpToEvenFour", 3.5, 4},
+                    RoundCase{"NegativeHalfToEven", -2.5, -2}, RoundCase{"NegativeOddHalf", -3.5, -4},
+                    RoundCase{"ZeroPointFive", 0.5, 0}, RoundCase{"OnePointFive", 1.5, 2},
+                    RoundCase{"JustBelowHalf", 0.49999999999999994, 0},
+                    RoundCase{"JustAboveHalf", 2.5000000000000004, 3}, RoundCase{"NegativeNotHalf", -0.6, -1},
+                    RoundCase{"Whole", 31.0, 31}, RoundCase{"SinglePrecisionProduct", 31.4999995, 31}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RoundingTest, SaturatesAtTheIntegerWidthInsteadOfWrapping) {
     EXPECT_EQ(R16(40000.0), 32767);

@@ -24,17 +24,20 @@ TEST_P(Windows1252Test, DecodesEveryByteAndEncodesItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Windows1252Test,
-    testing::Values(DecodeCase{"Ascii", "Simulated World", "Simulated World"},
-                    DecodeCase{"AccentedLetter", "\xC9" "den", "\u00C9den"},
-                    DecodeCase{"LatinOneLetters", "\xE9\xFC\xFF\xA0", "\u00E9\u00FC\u00FF\u00A0"},
-                    DecodeCase{"EuroSign", "\x80", "\u20AC"},
-                    DecodeCase{"QuotesAndDashes", "\x91\x92\x93\x94\x96\x97", "\u2018\u2019\u201C\u201D\u2013\u2014"},
-                    DecodeCase{"CaronsAndLigatures", "\x8A\x8C\x8E\x9A\x9C\x9E\x9F",
-                               "\u0160\u0152\u017D\u0161\u0153\u017E\u0178"},
-                    DecodeCase{"TradeMarkAndEllipsis", "\x99\x85", "\u2122\u2026"},
-                    DecodeCase{"UndefinedBytesAsLatinOne", "\x81\x8D\x8F\x90\x9D",
-                               "\u0081\u008D\u008F\u0090\u009D"},
-                    DecodeCase{"NulAndControls", std::string("a\0\x1F", 3), std::string("a\0\x1F", 3)}),
+    testing::Values(
+        DecodeCase{"Ascii", "Simulated World", "Simulated World"},
+        DecodeCase{"AccentedLetter",
+                   "\xC9"
+                   "den",
+                   "\u00C9den"},
+        DecodeCase{"LatinOneLetters", "\xE9\xFC\xFF\xA0", "\u00E9\u00FC\u00FF\u00A0"},
+        DecodeCase{"EuroSign", "\x80", "\u20AC"},
+        DecodeCase{"QuotesAndDashes", "\x91\x92\x93\x94\x96\x97", "\u2018\u2019\u201C\u201D\u2013\u2014"},
+        DecodeCase{"CaronsAndLigatures", "\x8A\x8C\x8E\x9A\x9C\x9E\x9F",
+                   "\u0160\u0152\u017D\u0161\u0153\u017E\u0178"},
+        DecodeCase{"TradeMarkAndEllipsis", "\x99\x85", "\u2122\u2026"},
+        DecodeCase{"UndefinedBytesAsLatinOne", "\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+        DecodeCase{"NulAndControls", std::string("a\0\x1F", 3), std::string("a\0\x1F", 3)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Windows1252Test, EveryByteHasItsOwnCharacter) {
@@ -48,7 +51,8 @@ TEST(Windows1252Test, EveryByteHasItsOwnCharacter) {
 
 TEST(Windows1252Test, AppendsToWhatIsThere) {
     std::string caption = "Planetary Economic Simulator - ";
-    AppendWindows1252AsUtf8(caption, "\xC9" "den");
+    AppendWindows1252AsUtf8(caption, "\xC9"
+                                     "den");
     EXPECT_EQ(caption, "Planetary Economic Simulator - \u00C9den");
 }
 

@@ -4,9 +4,9 @@
 // message that names the file, or in the file shown as it stands, and never in lost settings or a window
 // that hangs.
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,15 +17,15 @@
 
 #include <optional>
 
-#include "shell/core/tests/file_size_limit.h"
-#include "tests/support/damaged_files.h"
 #include "shell/core/long_lines.h"
 #include "shell/core/paths_list.h"
+#include "shell/core/tests/file_size_limit.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/help_viewer.h"
-#include "shell/ui/native_text.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/native_text.h"
 #include "shell/ui/window_registry.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -61,7 +61,8 @@ private slots:
         QTest::newRow("pipe in its place") << "pipe" << QByteArray() << true;
         QTest::newRow("second item lost its closing quote")
             << "file" << QByteArray("\"/games/planets\",\"/games/Game1\r\n") << true;
-        QTest::newRow("control characters in an item") << "file" << QByteArray("/p\x1b[31m\r\n/g\r\n") << true;
+        QTest::newRow("control characters in an item")
+            << "file" << QByteArray("/p\x1b[31m\r\n/g\r\n") << true;
         QTest::newRow("stored in other letter case")
             << "lower case" << QByteArray("\"/p\",\"/g\"\r\n") << false;
     }
@@ -124,7 +125,8 @@ private slots:
             QFile::remove(QDir(dir.path()).filePath("PATHS.LST"));
             QVERIFY(QFile::link("/dev/null", QDir(dir.path()).filePath("PATHS.LST")));
         }
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
         SharedState shared;
         shared.StartDir = startDir.toStdString();
@@ -219,7 +221,8 @@ private slots:
             constexpr qsizetype kShownBytes = 4 * 1024 * 1024;
             QVERIFY2(text.size() <= kShownBytes + kShownBytes / qsizetype(kLongestShownLine),
                      "a huge file is shown as its beginning");
-            QVERIFY2(text.startsWith(FromGameText(bytes.left(64).toStdString())), "the text starts as the file does");
+            QVERIFY2(text.startsWith(FromGameText(bytes.left(64).toStdString())),
+                     "the text starts as the file does");
         }
         viewer->close();
     }

@@ -19,11 +19,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "shell/core/tests/file_size_limit.h"
 #include "shell/ui/browser_window.h"
 #include "shell/ui/default_dir_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/native_text.h"
-#include "shell/core/tests/file_size_limit.h"
 #include "tests/support/window_test_support.h"
 
 using namespace sky;
@@ -63,9 +63,13 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    DefaultDir* Directories() { return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen)); }
+    DefaultDir* Directories() {
+        return qobject_cast<DefaultDir*>(windows.Loaded(&SharedState::DefaultDirOpen));
+    }
     Browser* Browsing() { return qobject_cast<Browser*>(windows.Loaded(&SharedState::BrowserOpen)); }
-    DefaultDir* OpenDirectories() { return qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen)); }
+    DefaultDir* OpenDirectories() {
+        return qobject_cast<DefaultDir*>(windows.Open(&SharedState::DefaultDirOpen));
+    }
 
     QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
     QString Label(const char* name) { return Directories()->findChild<QLabel*>(name)->text(); }
@@ -98,7 +102,8 @@ private slots:
         QCOMPARE(p.state.DefaultDirOpen, kTrue);
         QCOMPARE(p.Label("lblPlanetsDir"), QString());
         QCOMPARE(p.Label("lblGameDir"), QString());
-        QVERIFY2(!p.Button(window, "cmdSetDir")->isEnabled(), "without directories Set Directories is greyed");
+        QVERIFY2(!p.Button(window, "cmdSetDir")->isEnabled(),
+                 "without directories Set Directories is greyed");
         QVERIFY2(!p.Button(window, "cmdCancel")->isEnabled(), "without directories Cancel is greyed");
         QVERIFY(sky::testing::ShowAndActivate(window));
         QVERIFY2(FocusName() == "cmdBrowsePlanetsDir", "the focus starts on the first enabled button");
@@ -113,7 +118,8 @@ private slots:
         p.BrowseAndSelect("cmdBrowseGameDir", game);
         QVERIFY2(p.Label("lblGameDir") == QDir::toNativeSeparators(game),
                  "a mixed-case directory keeps the letter case the file system gives it");
-        QVERIFY2(p.Button(window, "cmdSetDir")->isEnabled(), "with both directories Set Directories is enabled");
+        QVERIFY2(p.Button(window, "cmdSetDir")->isEnabled(),
+                 "with both directories Set Directories is enabled");
         QVERIFY2(!p.Button(window, "cmdCancel")->isEnabled(), "Cancel stays greyed for this opening");
         QCOMPARE(p.state.PlanetsDir, std::string());
 
@@ -139,7 +145,8 @@ private slots:
         QCOMPARE(FocusName(), QString("cmdCancel"));
         for (const char* next : {"cmdBrowsePlanetsDir", "cmdBrowseGameDir", "cmdSetDir", "cmdCancel"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(FocusName() == next, qPrintable(QString("Tab moves on to ") + next + ", not " + FocusName()));
+            QVERIFY2(FocusName() == next,
+                     qPrintable(QString("Tab moves on to ") + next + ", not " + FocusName()));
         }
     }
 
@@ -184,7 +191,8 @@ private slots:
         QVERIFY(p.Browsing() == nullptr);
         QCOMPARE(p.state.BrowserOpen, kFalse);
         QVERIFY2(p.Label("lblGameDir") == "/old/game", "Cancel in the browser changes no label");
-        QVERIFY2(p.Button(window, "cmdSetDir")->isEnabled(), "with both labels filled Set Directories is back");
+        QVERIFY2(p.Button(window, "cmdSetDir")->isEnabled(),
+                 "with both labels filled Set Directories is back");
     }
 
     void closingTheWindowClosesTheBrowser() {
@@ -222,13 +230,15 @@ private slots:
         QCOMPARE(names.size(), depth + 1 + 3);
         QCOMPARE(names.first(), QDir::toNativeSeparators("/"));
         QCOMPARE(names.mid(depth), (QStringList{"Games", "MyGame", "Planets", "zeta"}));
-        QVERIFY2(browser->HighlightedDirectory() == QDir::toNativeSeparators(games), "the open directory is highlighted");
+        QVERIFY2(browser->HighlightedDirectory() == QDir::toNativeSeparators(games),
+                 "the open directory is highlighted");
 
         QVERIFY(sky::testing::ShowAndActivate(browser));
         QVERIFY2(FocusName() == "dlbDrive", "the focus starts in the drive list");
         for (const char* next : {"dlbDirectory", "cmdSelect", "cmdCancel", "dlbDrive"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(FocusName() == next, qPrintable(QString("Tab moves on to ") + next + ", not " + FocusName()));
+            QVERIFY2(FocusName() == next,
+                     qPrintable(QString("Tab moves on to ") + next + ", not " + FocusName()));
         }
 
         QListWidgetItem* planets = list->item(depth + 2);
@@ -259,7 +269,8 @@ private slots:
             shown << drives->itemText(i);
         }
         QVERIFY2(shown.contains(QDir::toNativeSeparators(QDir::rootPath())), "the root is one of the drives");
-        QCOMPARE(drives->currentText(), QDir::toNativeSeparators(QStorageInfo(QDir::currentPath()).rootPath()));
+        QCOMPARE(drives->currentText(),
+                 QDir::toNativeSeparators(QStorageInfo(QDir::currentPath()).rootPath()));
         // The player picks the root from the drive list's popup, which reports the pick even when the
         // root is the drive already shown.
         const int rootIndex = drives->findText(QDir::toNativeSeparators(QDir::rootPath()));
@@ -267,7 +278,8 @@ private slots:
         QVERIFY2(browser->OpenedDirectory() == QDir::rootPath(), "choosing a drive opens its root");
         QCOMPARE(drives->currentIndex(), rootIndex);
         auto* list = browser->findChild<QListWidget*>("dlbDirectory");
-        QVERIFY2(list->currentItem() != nullptr && list->currentRow() == 0, "the drive's root is highlighted");
+        QVERIFY2(list->currentItem() != nullptr && list->currentRow() == 0,
+                 "the drive's root is highlighted");
     }
 
     void aRefusedWriteIsReportedAndTheEarlierFileStays() {
@@ -293,8 +305,10 @@ private slots:
         QTest::addColumn<QByteArray>("planets");
         QTest::addColumn<QByteArray>("game");
         QTest::newRow("Latin-1 letter") << QByteArray("/games/plan\xE8tes") << QByteArray("/games/jeu1");
-        QTest::newRow("bytes no character set shares") << QByteArray("/p\xFF\xFE") << QByteArray("/g\xA0\x9A");
-        QTest::newRow("valid UTF-8") << QByteArray("/games/plan\xC3\xA8tes") << QByteArray("/games/\xE2\x82\xAC");
+        QTest::newRow("bytes no character set shares")
+            << QByteArray("/p\xFF\xFE") << QByteArray("/g\xA0\x9A");
+        QTest::newRow("valid UTF-8") << QByteArray("/games/plan\xC3\xA8tes")
+                                     << QByteArray("/games/\xE2\x82\xAC");
     }
 
     void eightBitDirectoryNamesAreStoredByteForByte() {
@@ -327,7 +341,8 @@ private slots:
         QVERIFY(window != nullptr);
         QVERIFY2(!window->findChild<QLabel*>("lblPlanetsDir")->text().isEmpty(), "the directory is shown");
         QTest::mouseClick(window->findChild<QPushButton*>("cmdSetDir"), Qt::LeftButton);
-        QVERIFY2(windows.Loaded(&SharedState::DefaultDirOpen) == nullptr, "Set Directories stored and closed");
+        QVERIFY2(windows.Loaded(&SharedState::DefaultDirOpen) == nullptr,
+                 "Set Directories stored and closed");
         QCOMPARE(QByteArray::fromStdString(state.PlanetsDir), planets);
         QCOMPARE(QByteArray::fromStdString(state.GameDir), game);
         std::ifstream in(start + "/PATHS.LST", std::ios::binary);
@@ -347,7 +362,8 @@ private slots:
     void aDirectoryOfAnotherCharacterSetIsBrowsedAndStoredByteForByte() {
         QFETCH(QByteArray, name);
         Program p;
-        const std::string games = QFile::encodeName(QDir(p.root.filePath("Games")).absolutePath()).toStdString();
+        const std::string games =
+            QFile::encodeName(QDir(p.root.filePath("Games")).absolutePath()).toStdString();
         const std::string chosen = games + "/" + name.toStdString();
         QVERIFY(std::filesystem::create_directory(chosen));
         // Qt's own removal goes through QString names, which cannot reach this directory.
@@ -372,14 +388,17 @@ private slots:
         const QPoint at = list->visualItemRect(entry).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        QVERIFY2(list->currentItem() != nullptr && list->currentItem()->text().trimmed() == QFile::decodeName(name) &&
+        QVERIFY2(list->currentItem() != nullptr &&
+                     list->currentItem()->text().trimmed() == QFile::decodeName(name) &&
                      list->count() == list->currentRow() + 1,
-                 "a double click opens the directory itself (highlighted, without subdirectories), not its parent");
+                 "a double click opens the directory itself (highlighted, without subdirectories), not its "
+                 "parent");
         p.Click(browser, "cmdSelect");
         p.Click(window, "cmdSetDir");
         QVERIFY2(p.Directories() == nullptr, "Set Directories stored the directories and closed");
         QCOMPARE(QByteArray::fromStdString(p.state.GameDir), QByteArray::fromStdString(chosen));
-        QCOMPARE(p.PathsList(), QByteArray("\"/old/planets\",\"") + QByteArray::fromStdString(chosen) + "\"\r\n");
+        QCOMPARE(p.PathsList(),
+                 QByteArray("\"/old/planets\",\"") + QByteArray::fromStdString(chosen) + "\"\r\n");
     }
 
     void aDirectoryWithAQuoteInItsNameIsRefusedBeforeAnythingIsWritten() {
@@ -394,7 +413,8 @@ private slots:
         p.Click(window, "cmdSetDir");
         auto* box = window->findChild<QMessageBox*>("msgProblem");
         QVERIFY2(box != nullptr, "a directory PATHS.LST cannot hold is refused with a message");
-        QVERIFY2(box->text().contains(QDir::toNativeSeparators(quoted)) && box->text().contains("double quote"),
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(quoted)) &&
+                     box->text().contains("double quote"),
                  qPrintable("the message names the directory and the reason: " + box->text()));
         QVERIFY2(!QFile::exists(QDir(p.startDir).filePath("PATHS.LST")), "nothing is written");
         QCOMPARE(p.state.GameDir, std::string("/old/game"));
@@ -405,8 +425,10 @@ private slots:
     void theBrowserOpensTheNearestDirectoryWhenTheCurrentOneWasRemoved_data() {
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("nearest");
-        QTest::newRow("the current directory") << "Games/Gone" << "Games";
-        QTest::newRow("it and its parent") << "Games/Gone/Deeper" << "Games";
+        QTest::newRow("the current directory") << "Games/Gone"
+                                               << "Games";
+        QTest::newRow("it and its parent") << "Games/Gone/Deeper"
+                                           << "Games";
     }
 
     void theBrowserOpensTheNearestDirectoryWhenTheCurrentOneWasRemoved() {
@@ -433,16 +455,20 @@ private slots:
         DefaultDir* window = p.OpenDirectories();
         p.Click(window, "cmdBrowsePlanetsDir");
         // A directory label is read by the path it shows, and described by what the path is for.
-        for (QLabel* label : {window->findChild<QLabel*>("lblPlanetsDir"), window->findChild<QLabel*>("lblGameDir")}) {
+        for (QLabel* label :
+             {window->findChild<QLabel*>("lblPlanetsDir"), window->findChild<QLabel*>("lblGameDir")}) {
             label->setText("/games/planets");
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
-            QVERIFY2(node->text(QAccessible::Name) == label->text(), qPrintable(label->objectName() + " hides its path"));
+            QVERIFY2(node->text(QAccessible::Name) == label->text(),
+                     qPrintable(label->objectName() + " hides its path"));
             QVERIFY2(!node->text(QAccessible::Description).isEmpty(),
                      qPrintable(label->objectName() + " does not say what it is for"));
         }
-        for (QWidget* control : {static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
-                                 static_cast<QWidget*>(p.Browsing()->findChild<QListWidget*>("dlbDirectory"))}) {
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName() + " has no name"));
+        for (QWidget* control :
+             {static_cast<QWidget*>(p.Browsing()->findChild<QComboBox*>("dlbDrive")),
+              static_cast<QWidget*>(p.Browsing()->findChild<QListWidget*>("dlbDirectory"))}) {
+            QVERIFY2(!control->accessibleName().isEmpty(),
+                     qPrintable(control->objectName() + " has no name"));
         }
     }
 };

@@ -54,7 +54,8 @@ struct Program {
     ~Program() { delete main; }
 
     void RegisterFlagged(ToolWindow id, const QString& name) {
-        windows.Register(id, [this, id, name] { return new FlaggedWindow(windows.OpenFlag(id), name, unloaded); });
+        windows.Register(
+            id, [this, id, name] { return new FlaggedWindow(windows.OpenFlag(id), name, unloaded); });
     }
 };
 
@@ -83,16 +84,15 @@ private slots:
         QCOMPARE(ActionTexts(file), (QStringList{"&Options", "-", "&Exit"}));
         QVERIFY2(!p.main->findChild<QAction*>("mnuOptions")->isEnabled(), "File, Options is greyed out");
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuEconomics")),
-                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator", "&Free Fighter Production", "-",
-                              "&Empire Table"}));
+                 (QStringList{"&Optimize Population", "&Planetary Economic Simulator",
+                              "&Free Fighter Production", "-", "&Empire Table"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuDefence")),
                  (QStringList{"&Set Ground Attack/Defence Values", "&Planetary Defence Simulator",
                               "&Mine Hit Probability Calculator"}));
         QCOMPARE(ActionTexts(p.main->findChild<QMenu*>("mnuHelp")),
                  (QStringList{"&Index", "-", "&Mission Order Reference", "-", "About Skyvellum"}));
         for (const char* name : {"mnuDivider1", "mnuDivider2", "mnuDivider3", "mnuDivider4", "mnuEmpireTable",
-                                 "mnuSetGrounjdAttackDefenceValues",
-                                 "mnuPlanetarySimulator", "mnuAbout"}) {
+                                 "mnuSetGrounjdAttackDefenceValues", "mnuPlanetarySimulator", "mnuAbout"}) {
             QVERIFY2(p.main->findChild<QAction*>(name) != nullptr, name);
         }
     }
@@ -104,7 +104,8 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(p.main->minimumSize(), p.main->maximumSize());
         QCOMPARE(p.main->height(), p.main->menuBar()->sizeHint().height() + 1);
-        QVERIFY2(p.main->width() >= p.main->menuBar()->sizeHint().width(), "the five menu titles fit on one line");
+        QVERIFY2(p.main->width() >= p.main->menuBar()->sizeHint().width(),
+                 "the five menu titles fit on one line");
         QCOMPARE(p.main->y(), 0);
     }
 
@@ -118,7 +119,8 @@ private slots:
         for (int x : {0, shown.width() / 2, shown.width() - 1}) {
             QCOMPARE(shown.pixelColor(x, line), QColor(0x80, 0x80, 0x80));
         }
-        QVERIFY2(shown.pixelColor(shown.width() / 2, line - 1) != QColor(0x80, 0x80, 0x80), "one line, not more");
+        QVERIFY2(shown.pixelColor(shown.width() / 2, line - 1) != QColor(0x80, 0x80, 0x80),
+                 "one line, not more");
     }
 
     void raceMenuListsTheRacesWithOneCheckMark() {
@@ -127,9 +129,10 @@ private slots:
         for (QAction* item : p.main->findChild<QMenu*>("mnuRace")->actions()) {
             names << item->text();
         }
-        QCOMPARE(names, (QStringList{"Non-Specific", "The Solar Federation", "The Lizards", "The Birdmen",
-                                     "The Fascists", "The Privateers", "The Cyborg", "The Crystal People",
-                                     "The Evil Empire", "The Robots", "The Rebels", "Missing Colonies of Man"}));
+        QCOMPARE(names,
+                 (QStringList{"Non-Specific", "The Solar Federation", "The Lizards", "The Birdmen",
+                              "The Fascists", "The Privateers", "The Cyborg", "The Crystal People",
+                              "The Evil Empire", "The Robots", "The Rebels", "Missing Colonies of Man"}));
         QVERIFY(p.main->findChild<QAction*>("mnuRaceName(0)")->isChecked());
 
         p.main->findChild<QAction*>("mnuRaceName(9)")->trigger();
@@ -216,15 +219,18 @@ private slots:
         QFETCH(QString, version);
         const std::vector<AboutPictureLine> lines = AboutPictureLines(version);
         QCOMPARE(lines.size(), size_t(3));
-        QVERIFY2(lines.back().Text.startsWith("By the Skyvellum developers"), "the credits line runs along the bottom");
+        QVERIFY2(lines.back().Text.startsWith("By the Skyvellum developers"),
+                 "the credits line runs along the bottom");
         const QRect picture(0, 0, kAboutPictureWidth, kAboutPictureHeight);
         for (const AboutPictureLine& line : lines) {
             QVERIFY2(picture.contains(line.Box), qPrintable(line.Text + " must lie on the picture"));
             QVERIFY2(line.Box.left() > 0 && line.Box.right() < kAboutPictureWidth - 1,
                      qPrintable(line.Text + " must keep clear of the picture's edges"));
             const int width = QFontMetrics(line.Font).horizontalAdvance(line.Text);
-            QVERIFY2(width < line.Box.width(),
-                     qPrintable(QString("%1 is %2 px wide, its box only %3").arg(line.Text).arg(width).arg(line.Box.width())));
+            QVERIFY2(width < line.Box.width(), qPrintable(QString("%1 is %2 px wide, its box only %3")
+                                                              .arg(line.Text)
+                                                              .arg(width)
+                                                              .arg(line.Box.width())));
         }
     }
 
@@ -277,7 +283,8 @@ private slots:
 
     void startUpReadsPathsListFromTheStartDirectory() {
         QTemporaryDir dir;
-        testing::WriteBytes(QDir(dir.path()).filePath("PATHS.LST"), "\"/games/planets\",\"/games/game1\"\r\n");
+        testing::WriteBytes(QDir(dir.path()).filePath("PATHS.LST"),
+                            "\"/games/planets\",\"/games/game1\"\r\n");
         SharedState state;
         WindowRegistry windows(state);
         Main main(state, windows, dir.path());

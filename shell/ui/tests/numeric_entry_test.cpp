@@ -75,10 +75,10 @@ private slots:
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
         QTest::newRow("Shift and Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
-        QTest::newRow("Shift and keypad Enter") << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier)
-                                                << true;
-        QTest::newRow("Control and Return is another command") << int(Qt::Key_Return) << int(Qt::ControlModifier)
-                                                               << false;
+        QTest::newRow("Shift and keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << true;
+        QTest::newRow("Control and Return is another command")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
     }
 
     void enterMovesTheFocusOnAndCommits() {
@@ -90,8 +90,10 @@ private slots:
         testing::ReplaceText(w.box, "30");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (movesOn) {
-            QVERIFY2(QApplication::focusWidget() == w.bar, "Enter in the text box must move the focus to the bar");
-            QVERIFY2(w.stateValue == 30 && w.bar->value() == 30, "leaving the box by Enter must commit its text");
+            QVERIFY2(QApplication::focusWidget() == w.bar,
+                     "Enter in the text box must move the focus to the bar");
+            QVERIFY2(w.stateValue == 30 && w.bar->value() == 30,
+                     "leaving the box by Enter must commit its text");
             QVERIFY2(w.box->text() == "30", "Enter must insert nothing into the box");
         } else {
             QVERIFY2(QApplication::focusWidget() == w.box, "the key must not move the focus");
@@ -177,14 +179,22 @@ private slots:
         const int restoreContinue = static_cast<int>(InvalidTextRule::RestoreAndContinue);
         const int restoreStop = static_cast<int>(InvalidTextRule::RestoreAndStop);
         const int fallback = static_cast<int>(InvalidTextRule::Default);
-        QTest::newRow("above the bound") << restoreContinue << "500" << "450" << 450 << 0;
-        QTest::newRow("negative") << restoreContinue << "-5" << "0" << 0 << 0;
-        QTest::newRow("fraction within range") << restoreContinue << "20.5" << "20" << 20 << 0;
-        QTest::newRow("huge exponent") << restoreContinue << "1e400" << "450" << 450 << 0;
-        QTest::newRow("letters restore and continue") << restoreContinue << "abc" << "12" << 12 << 1;
-        QTest::newRow("letters restore and stop") << restoreStop << "abc" << "12" << 12 << 1;
-        QTest::newRow("letters take the default") << fallback << "abc" << "400" << 400 << 0;
-        QTest::newRow("blanks take the default") << fallback << "   " << "400" << 400 << 0;
+        QTest::newRow("above the bound") << restoreContinue << "500"
+                                         << "450" << 450 << 0;
+        QTest::newRow("negative") << restoreContinue << "-5"
+                                  << "0" << 0 << 0;
+        QTest::newRow("fraction within range") << restoreContinue << "20.5"
+                                               << "20" << 20 << 0;
+        QTest::newRow("huge exponent") << restoreContinue << "1e400"
+                                       << "450" << 450 << 0;
+        QTest::newRow("letters restore and continue") << restoreContinue << "abc"
+                                                      << "12" << 12 << 1;
+        QTest::newRow("letters restore and stop") << restoreStop << "abc"
+                                                  << "12" << 12 << 1;
+        QTest::newRow("letters take the default") << fallback << "abc"
+                                                  << "400" << 400 << 0;
+        QTest::newRow("blanks take the default") << fallback << "   "
+                                                 << "400" << 400 << 0;
     }
 
     void commitCorrectsTheText() {

@@ -13,8 +13,12 @@ using namespace sky;
 
 namespace {
 
-QRgb Outline(const QWidget& w) { return w.palette().window().color().darker(140).rgb(); }
-QRgb InnerLine(const QWidget& w) { return w.palette().window().color().lighter(108).rgb(); }
+QRgb Outline(const QWidget& w) {
+    return w.palette().window().color().darker(140).rgb();
+}
+QRgb InnerLine(const QWidget& w) {
+    return w.palette().window().color().lighter(108).rgb();
+}
 
 } // namespace
 
@@ -49,8 +53,8 @@ private slots:
                 top = y;
             }
         }
-        const int titleRoom = qMax(box.fontMetrics().height(),
-                                   box.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight));
+        const int titleRoom =
+            qMax(box.fontMetrics().height(), box.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight));
         QCOMPARE(top, title.isEmpty() ? 3 : 3 + titleRoom);
         QCOMPARE(shown.pixel(middle, top + 1), InnerLine(box));
         const int row = (top + shown.height()) / 2;
