@@ -173,13 +173,18 @@ EconomicState ReadEconomicState(const InputObject& input, bool rawModel) {
     return s;
 }
 
-// `texts` is kept from one object to the next, so that the display rewrites its texts in place as it does
-// in the window, instead of making the whole list anew for every object.
-void Economics(const InputObject& input, bool rawModel, const NumberFormat& format, ControlTexts& texts,
+// Kept from one object to the next: the display rewrites its texts in place as it does in the window,
+// instead of making the whole list anew for every object, and the control names are quoted once.
+struct KeptTexts {
+    ControlTexts Texts;
+    TextKeys Keys;
+};
+
+void Economics(const InputObject& input, bool rawModel, const NumberFormat& format, KeptTexts& kept,
                JsonWriter& out) {
     EconomicState s = ReadEconomicState(input, rawModel);
     const EconomicColours colours = CalculateEconomics(s);
-    DisplayValues(s, format, texts);
+    DisplayValues(s, format, kept.Texts);
 
     out.StartObject();
     out.Key("state");
@@ -195,7 +200,7 @@ void Economics(const InputObject& input, bool rawModel, const NumberFormat& form
     out.Field("lblColonistGrowthClans", colours.lblColonistGrowthClans.Hex());
     out.EndObject();
     out.Key("texts");
-    WriteTexts(texts, out);
+    kept.Keys.Write(kept.Texts, out);
     out.EndObject();
 }
 
@@ -347,9 +352,9 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         [texts = std::make_shared<ControlTexts>(), rawModel](const InputObject& input,
-                                                              const NumberFormat& format, JsonWriter& out) {
-             Economics(input, *rawModel, format, *texts, out);
+         [kept = std::make_shared<KeptTexts>(), rawModel](const InputObject& input,
+                                                          const NumberFormat& format, JsonWriter& out) {
+             Economics(input, *rawModel, format, *kept, out);
          },
          [rawModel](CLI::App& command) { AddRawModelFlag(command, *rawModel); }},
         {"advise",

@@ -70,12 +70,13 @@ bool JsonInput::Claimed(size_t field) const {
     return field < kFewFields ? claimedFew_.test(field) : claimedMore_[field - kFewFields];
 }
 
-std::optional<int64_t> JsonInput::Take(std::string_view key, int64_t low, int64_t high) {
-    const Json* value = Find(key);
-    if (value == nullptr) {
-        return std::nullopt;
+bool JsonInput::Take(std::string_view key, int64_t low, int64_t high, int64_t& value) {
+    const Json* given = Find(key);
+    if (given == nullptr) {
+        return false;
     }
-    return WholeNumberInRange(*value, key, low, high);
+    value = WholeNumberInRange(*given, key, low, high);
+    return true;
 }
 
 const Json* JsonInput::Find(std::string_view key) {

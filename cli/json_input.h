@@ -22,8 +22,8 @@ public:
     // Stores the field into `target` when present; leaves `target` alone otherwise. Throws InputError
     // naming the field and its range for a value that is not a whole number in [low, high].
     template <typename Int> void Integer(std::string_view key, int64_t low, int64_t high, Int& target) {
-        if (auto value = Take(key, low, high)) {
-            target = static_cast<Int>(*value);
+        if (int64_t value = 0; Take(key, low, high, value)) {
+            target = static_cast<Int>(value);
         }
     }
 
@@ -44,8 +44,8 @@ public:
         if (!field.Member.InRecord()) {
             return;
         }
-        if (auto value = Take(field.Name, field.Low, field.High)) {
-            field.Member.Set(record, static_cast<int32_t>(*value));
+        if (int64_t value = 0; Take(field.Name, field.Low, field.High, value)) {
+            field.Member.Set(record, static_cast<int32_t>(value));
         }
     }
 
@@ -59,7 +59,10 @@ public:
     void RejectUnknownKeys() const;
 
 private:
-    std::optional<int64_t> Take(std::string_view key, int64_t low, int64_t high);
+    // True, with the number in `value`, when the field is present. Not a std::optional: the compiler
+    // builds one in memory, its flag as a single byte, and reads it back as whole words, a stall of the
+    // processor on every field asked for, and a handler asks for every field it knows.
+    bool Take(std::string_view key, int64_t low, int64_t high, int64_t& value);
 
     void Claim(size_t field);
     bool Claimed(size_t field) const;

@@ -1,40 +1,62 @@
 // See json_writer.h.
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 namespace sky::cli {
 
-void JsonWriter::Double(double value) {
+void JsonWriter::PutDouble(double value) {
     if (!std::isfinite(value)) {
-        Null();
+        PutNull();
         return;
     }
-    Separate();
     // nlohmann's own number printer, the one its dump calls, so that every double comes out in the digits
     // the command line has always written. RapidJSON's and the standard library's pick other digits for
     // some doubles (-1.0015754699707031 against ...032), and lay them out otherwise (1e-05 against 0.00001).
-    std::array<char, 64> digits{};
-    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
-    Append(digits.data(), static_cast<size_t>(end - digits.data()));
+    // The printer asks for room for the longest form it writes; what is left is given back.
+    constexpr size_t kRoom = 64;
+    char* out = buffer_.Push(kRoom);
+    const char* end = nlohmann::detail::to_chars(out, out + kRoom, value);
+    buffer_.Pop(kRoom - static_cast<size_t>(end - out));
 }
 
+namespace {
+
+// The bytes a JSON text cannot hold as they are: a quote, a backslash and the control characters.
+constexpr std::array<unsigned char, 256> kMustEscape = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 0x20; ++c) {
+        table[static_cast<size_t>(c)] = 1;
+    }
+    table['"'] = 1;
+    table['\\'] = 1;
+    return table;
+}();
+
+} // namespace
+
 void JsonWriter::Quoted(std::string_view text) {
-    // Most texts hold nothing to escape: a quote, a backslash or a control character.
-    unsigned escaped = 0;
-    for (unsigned char c : text) {
-        escaped |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c == '"') |
-                   static_cast<unsigned>(c == '\\');
+    // Most texts hold nothing to escape, and most are a few letters long: each byte is copied and looked
+    // up in one pass, which for such texts costs less than a scan and a call of memcpy.
+    char* out = buffer_.Push(text.size() + 2);
+    out[0] = '"';
+    unsigned char escaped = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out[i + 1] = c;
+        escaped |= kMustEscape[static_cast<unsigned char>(c)];
     }
-    if (escaped == 0) {
-        char* out = buffer_.Push(text.size() + 2);
-        out[0] = '"';
-        std::memcpy(out + 1, text.data(), text.size());
-        out[text.size() + 1] = '"';
-        return;
+    out[text.size() + 1] = '"';
+    if (escaped != 0) {
+        buffer_.Pop(text.size() + 2);
+        Escaped(text);
     }
+}
+
+void JsonWriter::Escaped(std::string_view text) {
     const size_t start = buffer_.GetSize();
     escaper_.Reset(buffer_);
     escaper_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
@@ -63,6 +85,41 @@ void WriteTexts(const ControlTexts& texts, JsonWriter& out) {
     out.StartObject();
     for (const auto& [control, text] : texts) {
         out.Field(control, text);
+    }
+    out.EndObject();
+}
+
+bool TextKeys::Fit(const ControlTexts& texts) const {
+    return keys_.size() == texts.size() && !texts.empty() && texts.front().first == first_ &&
+           texts.back().first == last_;
+}
+
+void TextKeys::Prepare(const ControlTexts& texts) {
+    keys_.clear();
+    const auto fitsAKey = [](const auto& entry) { return entry.first.size() + 3 <= PreparedKey::kRoom; };
+    if (texts.empty() || !std::all_of(texts.begin(), texts.end(), fitsAKey)) {
+        return;
+    }
+    for (const auto& [control, text] : texts) {
+        keys_.emplace_back(control);
+    }
+    first_ = texts.front().first;
+    last_ = texts.back().first;
+}
+
+void TextKeys::Write(const ControlTexts& texts, JsonWriter& out) {
+    if (!Fit(texts)) {
+        Prepare(texts);
+    }
+    if (keys_.size() != texts.size()) {
+        // A control name too long to prepare: every key is quoted as it comes.
+        WriteTexts(texts, out);
+        return;
+    }
+    out.StartObject();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        assert(keys_[i].Spells(texts[i].first));
+        out.Field(keys_[i], texts[i].second);
     }
     out.EndObject();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -40,6 +41,11 @@ public:
         text_[key.size() + 2] = ':';
     }
 
+    // Whether this is the key `key` (for checks).
+    bool Spells(std::string_view key) const {
+        return size_ == key.size() + 3 && std::string_view(text_.data() + 1, key.size()) == key;
+    }
+
 private:
     friend class JsonWriter;
     std::array<char, kRoom> text_{};
@@ -55,9 +61,7 @@ public:
     // Starts a new answer; the memory of the last one is kept for it.
     void Clear() {
         buffer_.Clear();
-        depth_ = 0;
-        first_[0] = true;
-        afterKey_ = false;
+        comma_ = false;
     }
 
     // The answer so far, valid until the next call that writes.
@@ -68,39 +72,28 @@ public:
     void StartArray() { Open('['); }
     void EndArray() { Close(']'); }
 
-    // Keys are the program's own field and control names, letters and digits that need no escape, so
-    // they are copied as they are.
-    void Key(std::string_view key) {
-        assert(key.find_first_of("\"\\") == std::string_view::npos);
+    // A key whose value comes next, by a call of its own. Keys are the program's own field and control
+    // names, letters and digits that need no escape, so they are copied as they are.
+    template <typename Name> void Key(const Name& key) {
         Separate();
-        char* out = buffer_.Push(key.size() + 3);
-        out[0] = '"';
-        std::memcpy(out + 1, key.data(), key.size());
-        out[key.size() + 1] = '"';
-        out[key.size() + 2] = ':';
-        afterKey_ = true;
-    }
-
-    void Key(const PreparedKey& key) {
-        Separate();
-        std::memcpy(buffer_.Push(PreparedKey::kRoom), key.text_.data(), PreparedKey::kRoom);
-        buffer_.Pop(PreparedKey::kRoom - key.size_);
-        afterKey_ = true;
+        PutKey(key);
+        comma_ = false;
     }
 
     template <typename Whole> void Int(Whole value) {
         static_assert(std::is_integral_v<Whole> && !std::is_same_v<Whole, bool>, "a whole number");
         Separate();
-        std::array<char, 24> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        Append(digits.data(), static_cast<size_t>(end - digits.data()));
+        PutInt(value);
     }
     void Null() {
         Separate();
-        Append("null", 4);
+        PutNull();
     }
     // A number that is not finite is written as null, as nlohmann writes it.
-    void Double(double value);
+    void Double(double value) {
+        Separate();
+        PutDouble(value);
+    }
     // Texts must be UTF-8, as every text of the program is: the reader refuses input that is not, and
     // names from the game's files are converted before they get here.
     void String(std::string_view text) {
@@ -108,25 +101,13 @@ public:
         Quoted(text);
     }
 
-    template <typename Whole> void Field(std::string_view key, Whole value) {
-        Key(key);
-        Int(value);
+    // A key and its value: a whole number, a single or double, or a text. The key is a string_view, a
+    // PreparedKey, or a literal of the program's code.
+    template <typename Name, typename Value> void Field(const Name& key, const Value& value) {
+        Separate();
+        PutKey(key);
+        Put(value);
     }
-    void Field(std::string_view key, float value) {
-        Key(key);
-        // A single is written as the double it widens to, which reads back as the same single.
-        Double(static_cast<double>(value));
-    }
-    void Field(std::string_view key, double value) {
-        Key(key);
-        Double(value);
-    }
-    void Field(std::string_view key, std::string_view text) {
-        Key(key);
-        String(text);
-    }
-    void Field(std::string_view key, const std::string& text) { Field(key, std::string_view(text)); }
-    void Field(std::string_view key, const char* text) { Field(key, std::string_view(text)); }
 
     // Every input of a core's table that its record holds, in the table's order and by the rows' names.
     template <typename Table, typename Record> void Inputs(const Table& table, const Record& record) {
@@ -138,42 +119,98 @@ public:
     }
 
 private:
-    // Nesting deeper than any answer goes is a fault of the program, not of an input.
-    static constexpr int kDeepest = 16;
-
+    // The comma before every value but a container's first, and none between a key and its value: one
+    // flag is enough, since a container, once closed, is a value of the one around it.
+    void Separate() {
+        if (comma_) {
+            buffer_.Put(',');
+        }
+        comma_ = true;
+    }
     void Open(char bracket) {
         Separate();
         buffer_.Put(bracket);
-        assert(depth_ < kDeepest);
-        first_[static_cast<size_t>(++depth_)] = true;
+        comma_ = false;
     }
     void Close(char bracket) {
         buffer_.Put(bracket);
-        --depth_;
+        comma_ = true;
     }
-    // The comma before every value but a container's first, and none after a key.
-    void Separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        bool& first = first_[static_cast<size_t>(depth_)];
-        if (!first) {
-            buffer_.Put(',');
-        }
-        first = false;
+
+    // The pieces, written where the answer stands, commas aside.
+    void PutKey(std::string_view key) {
+        assert(key.find_first_of("\"\\") == std::string_view::npos);
+        char* out = buffer_.Push(key.size() + 3);
+        out[0] = '"';
+        std::memcpy(out + 1, key.data(), key.size());
+        out[key.size() + 1] = '"';
+        out[key.size() + 2] = ':';
     }
-    void Append(const char* text, size_t size) { std::memcpy(buffer_.Push(size), text, size); }
+    // A key spelt out in the program's code: its length is known when the program is compiled, so the
+    // copy is a few moves, where a length known only when running costs a call of memcpy. An answer has
+    // over a hundred of them.
+    template <size_t N> void PutKey(const char (&key)[N]) {
+        static_assert(N > 1, "a key of at least one letter");
+        assert(key[N - 1] == '\0');
+        char* out = buffer_.Push(N + 2);
+        out[0] = '"';
+        std::memcpy(out + 1, key, N - 1);
+        out[N] = '"';
+        out[N + 1] = ':';
+    }
+    void PutKey(const PreparedKey& key) {
+        std::memcpy(buffer_.Push(PreparedKey::kRoom), key.text_.data(), PreparedKey::kRoom);
+        buffer_.Pop(PreparedKey::kRoom - key.size_);
+    }
+    template <typename Whole>
+    requires std::is_integral_v<Whole>
+    void PutInt(Whole value) {
+        // Printed straight into the answer, in room for the longest 64-bit number, and the rest given back.
+        constexpr size_t kRoom = 20;
+        char* out = buffer_.Push(kRoom);
+        const char* end = std::to_chars(out, out + kRoom, value).ptr;
+        buffer_.Pop(kRoom - static_cast<size_t>(end - out));
+    }
+    void PutNull() { std::memcpy(buffer_.Push(4), "null", 4); }
+    void PutDouble(double value);
     void Quoted(std::string_view text);
+    // The slow way, for a text that holds something to escape.
+    void Escaped(std::string_view text);
+
+    template <typename Whole>
+    requires std::is_integral_v<Whole>
+    void Put(Whole value) {
+        static_assert(!std::is_same_v<Whole, bool>, "a whole number");
+        PutInt(value);
+    }
+    // A single is written as the double it widens to, which reads back as the same single.
+    void Put(float value) { PutDouble(static_cast<double>(value)); }
+    void Put(double value) { PutDouble(value); }
+    void Put(std::string_view text) { Quoted(text); }
 
     rapidjson::StringBuffer buffer_;
     rapidjson::Writer<rapidjson::StringBuffer> escaper_;
-    std::array<bool, kDeepest + 1> first_{};
-    int depth_ = 0;
-    bool afterKey_ = false;
+    bool comma_ = false;
 };
 
 // A window's texts as one object, control name to text, in the display's order.
 void WriteTexts(const ControlTexts& texts, JsonWriter& out);
+
+// The same for a list kept from one answer to the next, which a display rewrites in place: the controls
+// stay, only their texts change. Their names are quoted once and copied as prepared keys; they are quoted
+// anew whenever the list is not the one they came from (another length, another first or last control,
+// which is how a display tells that it must name its controls again).
+class TextKeys {
+public:
+    void Write(const ControlTexts& texts, JsonWriter& out);
+
+private:
+    bool Fit(const ControlTexts& texts) const;
+    void Prepare(const ControlTexts& texts);
+
+    std::vector<PreparedKey> keys_;
+    std::string first_;
+    std::string last_;
+};
 
 } // namespace sky::cli

@@ -129,6 +129,13 @@ TEST(JsonWriter, NestedAnswerAfterClearIsWhole) {
     writer.Key("list");
     writer.StartArray();
     writer.Int(3);
+    writer.StartObject();
+    writer.EndObject();
+    writer.StartArray();
+    writer.EndArray();
+    writer.StartObject();
+    writer.Field("inner", 4);
+    writer.EndObject();
     writer.String("t\n");
     writer.EndArray();
     writer.Key("texts");
@@ -142,12 +149,37 @@ TEST(JsonWriter, NestedAnswerAfterClearIsWhole) {
     expected["zeta"] = 1;
     expected["state"]["alpha"] = -2;
     expected["state"]["none"] = nullptr;
-    expected["list"] = OrderedJson::array({3, "t\n"});
+    expected["list"] = OrderedJson::array(
+        {3, OrderedJson::object(), OrderedJson::array(), OrderedJson::object({{"inner", 4}}), "t\n"});
     expected["texts"]["lblB"] = "2";
     expected["texts"]["lblA"] = "1";
     expected["AdvisedColonistIncomeOverTurns"] = 7;
     EXPECT_EQ(std::string(writer.Text()), expected.dump())
         << "a cleared writer must start a fresh answer, with keys in the order written";
+}
+
+// A texts list written again and again through one TextKeys, as the stream writes a kept display's texts:
+// each answer must be what WriteTexts makes of the list as it is then, also when the list was made anew.
+TEST(TextKeys, WritesWhatWriteTextsWritesAsTheListChanges) {
+    const std::string longName(PreparedKey::kRoom, 'n');
+    const std::vector<std::pair<const char*, ControlTexts>> lists = {
+        {"a first list", {{"lblA", "1"}, {"lblB", "2"}, {"caption", "Vega"}}},
+        {"the same controls with other texts", {{"lblA", "10"}, {"lblB", "say \"x\""}, {"caption", ""}}},
+        {"a longer list", {{"lblA", "1"}, {"lblB", "2"}, {"lblC", "3"}, {"caption", "Vega"}}},
+        {"another first control", {{"txtA", "1"}, {"lblB", "2"}, {"lblC", "3"}, {"caption", "Vega"}}},
+        {"another last control", {{"txtA", "1"}, {"lblB", "2"}, {"lblC", "3"}, {"title", "Vega"}}},
+        {"a name too long to prepare", {{"txtA", "1"}, {longName, "2"}}},
+        {"the list before it again", {{"txtA", "1"}, {"lblB", "2"}, {"lblC", "3"}, {"title", "Vega"}}},
+        {"no texts", {}},
+    };
+    TextKeys keys;
+    for (const auto& [what, texts] : lists) {
+        JsonWriter prepared;
+        keys.Write(texts, prepared);
+        JsonWriter plain;
+        WriteTexts(texts, plain);
+        EXPECT_EQ(prepared.Text(), plain.Text()) << "the texts of " << what << " must be written as they are";
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace sky {
@@ -14,10 +13,17 @@ struct Rgb {
 
     friend bool operator==(const Rgb&, const Rgb&) = default;
 
-    // "#RRGGBB", as scripts and style sheets read it.
+    // "#RRGGBB", as scripts and style sheets read it. Written digit by digit: the command line writes
+    // seven of these for every planet it answers, and formatting them through printf cost more than the
+    // whole economic model.
     std::string Hex() const {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%02X%02X%02X", Red, Green, Blue);
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        std::string text(7, '#');
+        size_t at = 1;
+        for (const uint8_t part : {Red, Green, Blue}) {
+            text[at++] = kDigits[part >> 4];
+            text[at++] = kDigits[part & 0xF];
+        }
         return text;
     }
 };
