@@ -134,11 +134,11 @@ void WriteEconomicState(const EconomicState& s, JsonWriter& out) {
     out.EndObject();
 }
 
-// The state an input object describes: the simulator's opening values, with each field the object gives.
-// Unless `rawModel` is set, the choices are then made as the window's lists make them (ApplyChoices).
-EconomicState ReadEconomicState(const InputObject& input, bool rawModel) {
-    EconomicState s;
-    FillNameTables(s);
+// Reads the state an input object describes into `s`, whose name tables are filled: the simulator's
+// opening values, with each field the object gives. Unless `rawModel` is set, the choices are then made as
+// the window's lists make them (ApplyChoices). Every other field of the state is a result, which the model
+// settles whatever it held before, so one state can serve object after object, as the window's does.
+void ReadEconomicState(const InputObject& input, bool rawModel, EconomicState& s) {
     InitializeValues(s, 0);
 
     JsonInput in(input);
@@ -170,19 +170,29 @@ EconomicState ReadEconomicState(const InputObject& input, bool rawModel) {
     } else {
         ApplyChoices(s, modifier, government);
     }
+}
+
+EconomicState ReadEconomicState(const InputObject& input, bool rawModel) {
+    EconomicState s;
+    FillNameTables(s);
+    ReadEconomicState(input, rawModel, s);
     return s;
 }
 
-// Kept from one object to the next: the display rewrites its texts in place as it does in the window,
-// instead of making the whole list anew for every object, and the control names are quoted once.
-struct KeptTexts {
+// Kept from one object to the next, as the window keeps them: the state with its name tables filled once,
+// and the texts, which the display rewrites in place instead of making the whole list anew for every
+// object; their control names are quoted once.
+struct KeptAnswer {
+    KeptAnswer() { FillNameTables(State); }
+    EconomicState State;
     ControlTexts Texts;
     TextKeys Keys;
 };
 
-void Economics(const InputObject& input, bool rawModel, const NumberFormat& format, KeptTexts& kept,
+void Economics(const InputObject& input, bool rawModel, const NumberFormat& format, KeptAnswer& kept,
                JsonWriter& out) {
-    EconomicState s = ReadEconomicState(input, rawModel);
+    EconomicState& s = kept.State;
+    ReadEconomicState(input, rawModel, s);
     const EconomicColours colours = CalculateEconomics(s);
     DisplayValues(s, format, kept.Texts);
 
@@ -352,8 +362,8 @@ std::vector<StreamSubcommand> EconomicsSubcommands() {
         {"economics",
          "Planetary economic simulator: one turn of a planet's taxes, happiness, growth, supplies and "
          "mining.",
-         [kept = std::make_shared<KeptTexts>(), rawModel](const InputObject& input,
-                                                          const NumberFormat& format, JsonWriter& out) {
+         [kept = std::make_shared<KeptAnswer>(), rawModel](const InputObject& input,
+                                                           const NumberFormat& format, JsonWriter& out) {
              Economics(input, *rawModel, format, *kept, out);
          },
          [rawModel](CLI::App& command) { AddRawModelFlag(command, *rawModel); }},

@@ -102,6 +102,40 @@ TEST(EconomicsCommandTest, AnswersEachObjectOfTheStreamOnItsOwnLine) {
     EXPECT_EQ(Json::parse(lines[2])["state"]["ColonistIncome"], 0);
 }
 
+// The stream keeps one state and one texts list from object to object, as the window does: nothing of one
+// answer may reach the next, also after an object refused half-way through its fields.
+TEST(EconomicsCommandTest, EachAnswerOfAStreamIsTheAnswerToItsObjectAlone) {
+    const std::vector<std::string> objects = {
+        R"({"PlanetName": "Vega \"Prime\"", "ColonistRace": 1, "ColonistPopulation": 900000, "ColonistTax": 12,
+            "Mines": 300, "Factories": 200, "NeutroniumInGround": 5, "NeutroniumDensity": 90})",
+        R"({"NativeRace": 3, "NativeGovernment": 6, "NativePopulation": 4000000, "NativeTax": 20,
+            "ColonistPopulation": 50000, "Supplies": 32000})",
+        R"({"Temperature": 2, "ColonistPopulation": 25000000, "ColonistsEatSupplies": 1,
+            "HissMissionEnabled": 1, "ShipsHissing": 12, "ColonistHappiness": 30, "NativeRace": 9})",
+        R"({"Mines": 400, "ColonistTax": 50, "NativeRace": 5, "NativePopulation": 12, "Factories": 99999})",
+        R"({"ColonistRace": 2, "RaceTaxModifier": 15, "NativeRace": 7, "NativeGovernment": 0,
+            "NativePopulation": 800000})",
+        "{}",
+    };
+    std::string stream;
+    std::vector<std::string> alone;
+    for (const std::string& object : objects) {
+        stream += object + "\n";
+        const CalcResult single = RunCalc({"economics"}, object);
+        alone.push_back(single.Stdout);
+    }
+    const CalcResult together = RunCalc({"economics"}, stream);
+    EXPECT_EQ(together.ExitStatus, 2) << "the fourth object is refused";
+    std::string expected;
+    for (const std::string& answer : alone) {
+        expected += answer;
+    }
+    for (size_t i = 0; i < alone.size(); ++i) {
+        ASSERT_EQ(alone[i].empty(), i == 3) << "object " << i + 1 << " alone: only the fourth is refused";
+    }
+    EXPECT_EQ(together.Stdout, expected) << "every answer of the stream must be its object's answer alone";
+}
+
 struct PopulationCase {
     const char* Name;
     const char* Input;
