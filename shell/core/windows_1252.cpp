@@ -79,10 +79,17 @@ char32_t NextCharacter(std::string_view text, size_t& i) {
 } // namespace
 
 void AppendWindows1252AsUtf8(std::string& out, std::string_view bytes) {
-    for (const char byte : bytes) {
-        const Encoded& e = kTable[static_cast<unsigned char>(byte)];
-        out.append(e.Bytes, e.Length);
+    // ASCII is the same in both, and most names are nothing else: runs of it are copied whole.
+    size_t run = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80) {
+            out.append(bytes.data() + run, i - run);
+            out.append(kTable[byte].Bytes, kTable[byte].Length);
+            run = i + 1;
+        }
     }
+    out.append(bytes.data() + run, bytes.size() - run);
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

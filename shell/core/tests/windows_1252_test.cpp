@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "\u0160\u0152\u017D\u0161\u0153\u017E\u0178"},
         DecodeCase{"TradeMarkAndEllipsis", "\x99\x85", "\u2122\u2026"},
         DecodeCase{"UndefinedBytesAsLatinOne", "\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+        DecodeCase{"AsciiRunsBetweenHighBytes",
+                   "\x80"
+                   "Vega \xE9\xE9"
+                   "ta\x85",
+                   "\u20ACVega \u00E9\u00E9ta\u2026"},
         DecodeCase{"NulAndControls", std::string("a\0\x1F", 3), std::string("a\0\x1F", 3)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
