@@ -151,11 +151,13 @@ void ReadEconomicState(const InputObject& input, bool rawModel, EconomicState& s
     }
     Given<int16_t> modifier;
     Given<int16_t> government;
+    // The two fields that a choice may settle are held apart until the choices are made.
+    static constexpr const EconomicField* kModifier = &EconomicFieldNamed("RaceTaxModifier");
+    static constexpr const EconomicField* kGovernment = &EconomicFieldNamed("NativeGovernment");
     for (const EconomicField& field : kEconomicFields) {
-        // The two fields that a choice may settle are held apart until the choices are made.
-        if (field.Name == "RaceTaxModifier") {
+        if (&field == kModifier) {
             in.Integer(field, modifier.Value);
-        } else if (field.Name == "NativeGovernment") {
+        } else if (&field == kGovernment) {
             in.Integer(field, government.Value);
         } else {
             in.Field(field, s);

@@ -35,12 +35,12 @@ public:
     std::string_view Key(size_t field) const { return {fields_[field].Key, fields_[field].KeySize}; }
     const Json& Value(size_t field) const { return fields_[field].Value; }
 
+    // False when the object surely has no field named `key`. A handler asks for every field it knows,
+    // and an input gives a few: most keys asked for are told absent by one bit.
+    bool MayHold(std::string_view key) const { return (signatures_ & Signature(key)) != 0; }
+
     // The field named `key`, or kNoField.
-    size_t FieldNamed(std::string_view key) const {
-        // A handler asks for every field it knows, and an input gives a few: most keys asked for are
-        // told absent by one bit.
-        return (signatures_ & Signature(key)) == 0 ? kNoField : Search(key);
-    }
+    size_t FieldNamed(std::string_view key) const { return MayHold(key) ? Search(key) : kNoField; }
 
     // For the reader. Empties the input for the next one, keeping the memory of an ordinary one.
     void Clear();

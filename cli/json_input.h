@@ -21,7 +21,12 @@ public:
 
     // Stores the field into `target` when present; leaves `target` alone otherwise. Throws InputError
     // naming the field and its range for a value that is not a whole number in [low, high].
+    // (The test for a field that is surely absent is made here, where it costs a few instructions, rather
+    // than in a call for every field asked for.)
     template <typename Int> void Integer(std::string_view key, int64_t low, int64_t high, Int& target) {
+        if (!input_.MayHold(key)) {
+            return;
+        }
         if (int64_t value = 0; Take(key, low, high, value)) {
             target = static_cast<Int>(value);
         }
@@ -41,7 +46,7 @@ public:
 
     // One input of a table into its member of `record`.
     template <typename Record> void Field(const InputField<Record>& field, Record& record) {
-        if (!field.Member.InRecord()) {
+        if (!field.Member.InRecord() || !input_.MayHold(field.Name)) {
             return;
         }
         if (int64_t value = 0; Take(field.Name, field.Low, field.High, value)) {

@@ -96,7 +96,7 @@ bool TextKeys::Fit(const ControlTexts& texts) const {
 
 void TextKeys::Prepare(const ControlTexts& texts) {
     keys_.clear();
-    const auto fitsAKey = [](const auto& entry) { return entry.first.size() + 3 <= PreparedKey::kRoom; };
+    const auto fitsAKey = [](const auto& entry) { return PreparedKey::Fits(entry.first); };
     if (texts.empty() || !std::all_of(texts.begin(), texts.end(), fitsAKey)) {
         return;
     }

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,22 +34,31 @@ namespace sky::cli {
 class PreparedKey {
 public:
     static constexpr size_t kRoom = 48;
-    explicit PreparedKey(std::string_view key) : size_(key.size() + 3) {
-        assert(size_ <= kRoom && key.find_first_of("\"\\") == std::string_view::npos);
-        text_[0] = '"';
-        std::memcpy(text_.data() + 1, key.data(), key.size());
-        text_[key.size() + 1] = '"';
-        text_[key.size() + 2] = ':';
+    // The comma before a key, its quotes and its colon take four bytes of the room.
+    static bool Fits(std::string_view key) { return key.size() + 4 <= kRoom; }
+
+    explicit PreparedKey(std::string_view key) : size_(key.size() + 4) {
+        assert(key.find_first_of("\"\\") == std::string_view::npos);
+        if (!Fits(key)) {
+            throw std::length_error("a prepared key of over " + std::to_string(kRoom - 4) + " bytes");
+        }
+        text_[0] = ',';
+        text_[1] = '"';
+        std::memcpy(text_.data() + 2, key.data(), key.size());
+        text_[key.size() + 2] = '"';
+        text_[key.size() + 3] = ':';
     }
 
     // Whether this is the key `key` (for checks).
     bool Spells(std::string_view key) const {
-        return size_ == key.size() + 3 && std::string_view(text_.data() + 1, key.size()) == key;
+        return size_ == key.size() + 4 && std::string_view(text_.data() + 2, key.size()) == key;
     }
 
 private:
     friend class JsonWriter;
-    std::array<char, kRoom> text_{};
+    // The key with a comma before it; one byte more than is ever copied, so that the copy without the
+    // comma, from the second byte, is as long.
+    std::array<char, kRoom + 1> text_{};
     size_t size_;
 };
 
@@ -75,7 +85,6 @@ public:
     // A key whose value comes next, by a call of its own. Keys are the program's own field and control
     // names, letters and digits that need no escape, so they are copied as they are.
     template <typename Name> void Key(const Name& key) {
-        Separate();
         PutKey(key);
         comma_ = false;
     }
@@ -104,8 +113,8 @@ public:
     // A key and its value: a whole number, a single or double, or a text. The key is a string_view, a
     // PreparedKey, or a literal of the program's code.
     template <typename Name, typename Value> void Field(const Name& key, const Value& value) {
-        Separate();
         PutKey(key);
+        comma_ = true;
         Put(value);
     }
 
@@ -137,14 +146,19 @@ private:
         comma_ = true;
     }
 
-    // The pieces, written where the answer stands, commas aside.
+    // The pieces, written where the answer stands. A key brings the comma before it when one is due: the
+    // comma is written first and then written over when it is not, which spares a test and a push of
+    // its own for every field.
     void PutKey(std::string_view key) {
         assert(key.find_first_of("\"\\") == std::string_view::npos);
-        char* out = buffer_.Push(key.size() + 3);
+        char* out = buffer_.Push(key.size() + 4);
+        out[0] = ',';
+        out += comma_;
         out[0] = '"';
         std::memcpy(out + 1, key.data(), key.size());
         out[key.size() + 1] = '"';
         out[key.size() + 2] = ':';
+        buffer_.Pop(comma_ ? 0 : 1);
     }
     // A key spelt out in the program's code: its length is known when the program is compiled, so the
     // copy is a few moves, where a length known only when running costs a call of memcpy. An answer has
@@ -152,15 +166,19 @@ private:
     template <size_t N> void PutKey(const char (&key)[N]) {
         static_assert(N > 1, "a key of at least one letter");
         assert(key[N - 1] == '\0');
-        char* out = buffer_.Push(N + 2);
+        char* out = buffer_.Push(N + 3);
+        out[0] = ',';
+        out += comma_;
         out[0] = '"';
         std::memcpy(out + 1, key, N - 1);
         out[N] = '"';
         out[N + 1] = ':';
+        buffer_.Pop(comma_ ? 0 : 1);
     }
     void PutKey(const PreparedKey& key) {
-        std::memcpy(buffer_.Push(PreparedKey::kRoom), key.text_.data(), PreparedKey::kRoom);
-        buffer_.Pop(PreparedKey::kRoom - key.size_);
+        std::memcpy(buffer_.Push(PreparedKey::kRoom), key.text_.data() + (comma_ ? 0 : 1),
+                    PreparedKey::kRoom);
+        buffer_.Pop(PreparedKey::kRoom - key.size_ + (comma_ ? 0 : 1));
     }
     template <typename Whole>
     requires std::is_integral_v<Whole>

@@ -158,6 +158,16 @@ TEST(JsonWriter, NestedAnswerAfterClearIsWhole) {
         << "a cleared writer must start a fresh answer, with keys in the order written";
 }
 
+TEST(PreparedKey, TakesTheLongestKeyItHasRoomForAndRefusesALongerOne) {
+    const std::string longest(PreparedKey::kRoom - 4, 'k');
+    JsonWriter writer;
+    writer.StartObject();
+    writer.Field(PreparedKey(longest), 1);
+    writer.EndObject();
+    EXPECT_EQ(writer.Text(), "{\"" + longest + "\":1}");
+    EXPECT_THROW(PreparedKey(longest + "k"), std::length_error) << "a longer key must not run past the room";
+}
+
 // A texts list written again and again through one TextKeys, as the stream writes a kept display's texts:
 // each answer must be what WriteTexts makes of the list as it is then, also when the list was made anew.
 TEST(TextKeys, WritesWhatWriteTextsWritesAsTheListChanges) {
