@@ -13,6 +13,19 @@ void JsonWriter::PutDouble(double value) {
         PutNull();
         return;
     }
+    // A whole number below 10^15 comes out of nlohmann's printer as its digits and ".0" (compared over
+    // every such single and two hundred million doubles); written so directly, it is spared the search
+    // for the shortest digits, and many of an answer's singles are whole (the mining rates, 1 and 2).
+    // Zero is left to the printer, which keeps the sign of -0.0.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && value != 0) {
+        constexpr size_t kWholeRoom = 18; // a sign, 15 digits and ".0"
+        char* out = buffer_.Push(kWholeRoom);
+        char* end = std::to_chars(out, out + kWholeRoom, static_cast<int64_t>(value)).ptr;
+        end[0] = '.';
+        end[1] = '0';
+        buffer_.Pop(kWholeRoom - static_cast<size_t>(end + 2 - out));
+        return;
+    }
     // nlohmann's own number printer, the one its dump calls, so that every double comes out in the digits
     // the command line has always written. RapidJSON's and the standard library's pick other digits for
     // some doubles (-1.0015754699707031 against ...032), and lay them out otherwise (1e-05 against 0.00001).
