@@ -129,12 +129,47 @@ void TextKeys::Write(const ControlTexts& texts, JsonWriter& out) {
         WriteTexts(texts, out);
         return;
     }
-    out.StartObject();
-    for (size_t i = 0; i < texts.size(); ++i) {
-        assert(keys_[i].Spells(texts[i].first));
-        out.Field(keys_[i], texts[i].second);
+    out.PreparedTexts(keys_, texts);
+}
+
+void JsonWriter::PreparedTexts(const std::vector<PreparedKey>& keys, const ControlTexts& texts) {
+    // Room for the whole object at once, each key taking the fixed copy of its room; then every text is
+    // copied and looked at in one pass. Most answers hold nothing to escape; when one does, the object
+    // is written again field by field, the slow way.
+    size_t room = PreparedKey::kRoom;
+    for (const auto& entry : texts) {
+        room += PreparedKey::kRoom + entry.second.size() + 2;
     }
-    out.EndObject();
+    const size_t start = buffer_.GetSize();
+    const bool comma = comma_;
+    StartObject();
+    char* const begin = buffer_.Push(room);
+    char* at = begin;
+    unsigned char escaped = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        assert(keys[i].Spells(texts[i].first));
+        // The first key goes without its comma.
+        const size_t skip = i == 0 ? 1 : 0;
+        std::memcpy(at, keys[i].text_.data() + skip, PreparedKey::kRoom);
+        at += keys[i].size_ - skip;
+        const std::string_view text = texts[i].second;
+        *at++ = '"';
+        for (const char c : text) {
+            *at++ = c;
+            escaped |= kMustEscape[static_cast<unsigned char>(c)];
+        }
+        *at++ = '"';
+    }
+    buffer_.Pop(room - static_cast<size_t>(at - begin));
+    if (escaped != 0) {
+        buffer_.Pop(buffer_.GetSize() - start);
+        comma_ = comma;
+        StartObject();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            Field(keys[i], texts[i].second);
+        }
+    }
+    EndObject();
 }
 
 } // namespace sky::cli

@@ -192,6 +192,9 @@ private:
     void PutNull() { std::memcpy(buffer_.Push(4), "null", 4); }
     void PutDouble(double value);
     void Quoted(std::string_view text);
+    // For TextKeys: a texts object whose keys are prepared, one for each text.
+    friend class TextKeys;
+    void PreparedTexts(const std::vector<PreparedKey>& keys, const ControlTexts& texts);
     // The slow way, for a text that holds something to escape.
     void Escaped(std::string_view text);
 
