@@ -6,9 +6,10 @@
 // may compare them as text. Each piece comes from a library: texts that need escaping are escaped by
 // RapidJSON's writer (with its capital hex digits turned to nlohmann's small ones: "\u001f"), whole
 // numbers are printed by the standard library, floating point numbers by nlohmann's own printer ("1.0",
-// "0.0001", "1e-05"). What is left here is the commas and brackets, and copying texts that need no
-// escape, which is most of an answer: RapidJSON's writer moves every byte through its escape table one
-// at a time, which alone cost more than the calculation.
+// "0.0001", "1e-05"; a whole one below 10^15 by the standard library in the form that printer gives it).
+// What is left here is the commas and brackets, and copying texts that need no escape, which is most of
+// an answer: RapidJSON's writer moves every byte through its escape table one at a time, which alone
+// cost more than the calculation.
 #pragma once
 
 #include <array>
