@@ -49,20 +49,26 @@ constexpr std::array<unsigned char, 256> kMustEscape = [] {
     return table;
 }();
 
+// Writes `text` in quotes at `out`, as it is, and returns the end. Most texts hold nothing to escape, and
+// most are a few letters long: each byte is copied and looked up in one pass, which for such texts costs
+// less than a scan and a call of memcpy. `escaped` becomes non-zero when a byte needs escaping, and the
+// caller writes the text again the slow way.
+char* CopyQuoted(char* out, std::string_view text, unsigned char& escaped) {
+    *out++ = '"';
+    for (const char c : text) {
+        *out++ = c;
+        escaped |= kMustEscape[static_cast<unsigned char>(c)];
+    }
+    *out++ = '"';
+    return out;
+}
+
 } // namespace
 
 void JsonWriter::Quoted(std::string_view text) {
-    // Most texts hold nothing to escape, and most are a few letters long: each byte is copied and looked
-    // up in one pass, which for such texts costs less than a scan and a call of memcpy.
-    char* out = buffer_.Push(text.size() + 2);
-    out[0] = '"';
     unsigned char escaped = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        out[i + 1] = c;
-        escaped |= kMustEscape[static_cast<unsigned char>(c)];
-    }
-    out[text.size() + 1] = '"';
+    char* const out = buffer_.Push(text.size() + 2);
+    CopyQuoted(out, text, escaped);
     if (escaped != 0) {
         buffer_.Pop(text.size() + 2);
         Escaped(text);
@@ -133,8 +139,8 @@ void TextKeys::Write(const ControlTexts& texts, JsonWriter& out) {
 }
 
 void JsonWriter::PreparedTexts(const std::vector<PreparedKey>& keys, const ControlTexts& texts) {
-    // Room for the whole object at once, each key taking the fixed copy of its room; then every text is
-    // copied and looked at in one pass. Most answers hold nothing to escape; when one does, the object
+    // Room for the whole object at once, each key taking the fixed copy of its room, and each text quoted
+    // as Quoted quotes it. Most answers hold nothing to escape; when one does, the object
     // is written again field by field, the slow way.
     size_t room = PreparedKey::kRoom;
     for (const auto& entry : texts) {
@@ -152,13 +158,7 @@ void JsonWriter::PreparedTexts(const std::vector<PreparedKey>& keys, const Contr
         const size_t skip = i == 0 ? 1 : 0;
         std::memcpy(at, keys[i].text_.data() + skip, PreparedKey::kRoom);
         at += keys[i].size_ - skip;
-        const std::string_view text = texts[i].second;
-        *at++ = '"';
-        for (const char c : text) {
-            *at++ = c;
-            escaped |= kMustEscape[static_cast<unsigned char>(c)];
-        }
-        *at++ = '"';
+        at = CopyQuoted(at, texts[i].second, escaped);
     }
     buffer_.Pop(room - static_cast<size_t>(at - begin));
     if (escaped != 0) {
